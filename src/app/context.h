@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/scenes.h"
+#include "app/screen_metrics.h"
+#include "engine/engine.h"
+#include "engine/fonts.h"
+#include "engine/images.h"
+#include "engine/journal.h"
+#include "engine/services.h"
+
+namespace app {
+
+/// What the desktop (or the headless driver) supplies to the game.
+struct Devices {
+    eng::Fonts& fonts;
+    eng::Audio& audio;
+    eng::Store& store;
+    eng::Clock& clock;
+    std::function<void(std::string_view title, std::string_view text)> messageBox;
+    std::function<void(std::string_view url)> openUrl;
+};
+
+/// Everything a scene may use, handed down from the composition root; there is no global.
+struct Context {
+    eng::Engine& engine;
+    eng::Images& images;
+    eng::Fonts& fonts;
+    eng::Audio& audio;
+    eng::Store& store;
+    eng::Clock& clock;
+    eng::Random& random;
+    eng::Journal& journal;
+    const SceneTable& scenes;
+    const ScreenMetrics& metrics;
+    const Devices& devices;
+    std::string assetDir;
+
+    /// Replaces the running scene, at the end of this frame, with a new one of that class.
+    bool open(std::string_view sceneName);
+    bool open(int code);
+};
+
+}  // namespace app

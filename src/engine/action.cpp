@@ -1,0 +1,611 @@
+#include "action.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "node.h"
+
+namespace eng {
+
+namespace {
+
+/// Step sums of 1/60 never land exactly on a whole duration; a step this close counts as arrived.
+constexpr double kTimeSlack = 1e-6;
+
+std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
+    if (t >= 1) return b;
+    float v = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+}  // namespace
+
+void Action::start(Node& target) {
+    target_ = &target;
+    elapsed_ = 0;
+}
+
+Action::Progress Action::advance(double dt) {
+    if (duration_ <= 0) {
+        update(1);
+        return {true, dt};
+    }
+    elapsed_ += dt;
+    if (elapsed_ >= duration_ - kTimeSlack) {
+        update(1);
+        return {true, std::max(0.0, elapsed_ - duration_)};
+    }
+    update(static_cast<float>(elapsed_ / duration_));
+    return {false, 0};
+}
+
+namespace {
+
+// Moves ------------------------------------------------------------------------------------
+
+/// A move by an amount, which also follows other moves of the node made meanwhile.
+class MoveBy : public Action {
+public:
+    MoveBy(double seconds, Vec2 by) : Action(seconds), delta_(by) {}
+    void start(Node& target) override {
+        Action::start(target);
+        start_ = previous_ = target.position();
+        followed_ = false;
+    }
+    void update(float t) override {
+        Vec2 now = target_->position();
+        if (now != previous_) followed_ = true;
+        start_ += now - previous_;
+        Vec2 p = t >= 1 ? start_ + delta_ : start_ + delta_ * t;
+        target_->setPosition(p);
+        previous_ = p;
+    }
+
+protected:
+    Vec2 delta_;
+    Vec2 start_, previous_;
+    bool followed_ = false;  ///< another move shifted the node while this one ran
+};
+
+class MoveTo : public MoveBy {
+public:
+    MoveTo(double seconds, Vec2 to) : MoveBy(seconds, {}), to_(to) {}
+    void start(Node& target) override {
+        MoveBy::start(target);
+        delta_ = to_ - target.position();
+    }
+    void update(float t) override {
+        // Arrive exactly on the goal unless other moves were riding along.
+        if (t >= 1 && !followed_ && target_->position() == previous_) {
+            target_->setPosition(to_);
+            previous_ = to_;
+            return;
+        }
+        MoveBy::update(t);
+    }
+
+private:
+    Vec2 to_;
+};
+
+class JumpBy : public Action {
+public:
+    JumpBy(double seconds, Vec2 by, float height, int jumps)
+        : Action(seconds), delta_(by), height_(height), jumps_(std::max(1, jumps)) {}
+    void start(Node& target) override {
+        Action::start(target);
+        start_ = previous_ = target.position();
+    }
+    void update(float t) override {
+        Vec2 now = target_->position();
+        start_ += now - previous_;
+        Vec2 p;
+        if (t >= 1) {
+            p = start_ + delta_;
+        } else {
+            float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+            float hop = height_ * 4 * frac * (1 - frac);
+            p = start_ + Vec2{delta_.x * t, delta_.y * t + hop};
+        }
+        target_->setPosition(p);
+        previous_ = p;
+    }
+
+protected:
+    Vec2 delta_;
+    float height_;
+    int jumps_;
+    Vec2 start_, previous_;
+};
+
+class JumpTo : public JumpBy {
+public:
+    JumpTo(double seconds, Vec2 to, float height, int jumps) : JumpBy(seconds, {}, height, jumps), to_(to) {}
+    void start(Node& target) override {
+        JumpBy::start(target);
+        delta_ = to_ - target.position();
+    }
+
+private:
+    Vec2 to_;
+};
+
+// Scales, rotations, fades, tints --------------------------------------------------------------
+
+class ScaleTo : public Action {
+public:
+    ScaleTo(double seconds, float sx, float sy, bool relative)
+        : Action(seconds), endX_(sx), endY_(sy), relative_(relative) {}
+    void start(Node& target) override {
+        Action::start(target);
+        startX_ = target.scaleX();
+        startY_ = target.scaleY();
+        toX_ = relative_ ? startX_ * endX_ : endX_;
+        toY_ = relative_ ? startY_ * endY_ : endY_;
+    }
+    void update(float t) override {
+        if (t >= 1) {
+            target_->setScale(toX_, toY_);
+        } else {
+            target_->setScale(startX_ + (toX_ - startX_) * t, startY_ + (toY_ - startY_) * t);
+        }
+    }
+
+private:
+    float endX_, endY_;
+    bool relative_;
+    float startX_ = 1, startY_ = 1, toX_ = 1, toY_ = 1;
+};
+
+class RotateTo : public Action {
+public:
+    RotateTo(double seconds, float degrees) : Action(seconds), goal_(degrees) {}
+    void start(Node& target) override {
+        Action::start(target);
+        start_ = std::fmod(target.rotation(), 360.0f);
+        way_ = goal_ - start_;
+        if (way_ > 180) way_ -= 360;
+        if (way_ < -180) way_ += 360;
+    }
+    void update(float t) override { target_->setRotation(start_ + way_ * std::min(t, 1.0f)); }
+
+private:
+    float goal_;
+    float start_ = 0, way_ = 0;
+};
+
+class RotateBy : public Action {
+public:
+    RotateBy(double seconds, float degrees) : Action(seconds), by_(degrees) {}
+    void start(Node& target) override {
+        Action::start(target);
+        start_ = target.rotation();
+    }
+    void update(float t) override { target_->setRotation(start_ + by_ * std::min(t, 1.0f)); }
+
+private:
+    float by_;
+    float start_ = 0;
+};
+
+class FadeTo : public Action {
+public:
+    FadeTo(double seconds, std::uint8_t to) : Action(seconds), to_(to) {}
+    void start(Node& target) override {
+        Action::start(target);
+        from_ = target.opacity();
+    }
+    void update(float t) override { target_->setOpacity(lerpByte(from_, to_, t)); }
+
+private:
+    std::uint8_t to_;
+    std::uint8_t from_ = 255;
+};
+
+class TintTo : public Action {
+public:
+    TintTo(double seconds, Color3 to) : Action(seconds), to_(to) {}
+    void start(Node& target) override {
+        Action::start(target);
+        from_ = target.color();
+    }
+    void update(float t) override {
+        target_->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+    }
+
+private:
+    Color3 to_;
+    Color3 from_;
+};
+
+class TintBy : public Action {
+public:
+    TintBy(double seconds, int dr, int dg, int db) : Action(seconds), dr_(dr), dg_(dg), db_(db) {}
+    void start(Node& target) override {
+        Action::start(target);
+        from_ = target.color();
+    }
+    void update(float t) override {
+        auto channel = [t](std::uint8_t from, int by) {
+            float v = static_cast<float>(from) + static_cast<float>(by) * std::min(t, 1.0f);
+            return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+        };
+        target_->setColor({channel(from_.r, dr_), channel(from_.g, dg_), channel(from_.b, db_)});
+    }
+
+private:
+    int dr_, dg_, db_;
+    Color3 from_;
+};
+
+class Blink : public Action {
+public:
+    Blink(double seconds, int times) : Action(seconds), times_(std::max(1, times)) {}
+    void start(Node& target) override {
+        Action::start(target);
+        wasVisible_ = target.visible();
+    }
+    void update(float t) override {
+        if (t >= 1) {
+            target_->setVisible(wasVisible_);
+            return;
+        }
+        float slice = 1.0f / static_cast<float>(times_);
+        target_->setVisible(std::fmod(t, slice) > slice / 2);
+    }
+    void stop() override {
+        if (target_) target_->setVisible(wasVisible_);
+    }
+
+private:
+    int times_;
+    bool wasVisible_ = true;
+};
+
+// Instants ------------------------------------------------------------------------------------
+
+class Instant : public Action {
+public:
+    explicit Instant(std::function<void(Node&)> fn) : Action(0), fn_(std::move(fn)) {}
+    void update(float) override {
+        if (fn_) fn_(*target_);
+    }
+
+private:
+    std::function<void(Node&)> fn_;
+};
+
+class Delay : public Action {
+public:
+    explicit Delay(double seconds) : Action(seconds) {}
+    void update(float) override {}
+};
+
+class Tween : public Action {
+public:
+    Tween(double seconds, std::function<void(Node&, float)> fn) : Action(seconds), fn_(std::move(fn)) {}
+    void update(float t) override { fn_(*target_, t); }
+
+private:
+    std::function<void(Node&, float)> fn_;
+};
+
+// Composition ---------------------------------------------------------------------------------
+
+class Sequence : public Action {
+public:
+    explicit Sequence(std::vector<ActionPtr> steps) : Action(0), steps_(std::move(steps)) {
+        std::erase(steps_, nullptr);
+        for (const auto& s : steps_) {
+            duration_ += s->duration();
+            endless_ = endless_ || s->endless();
+        }
+    }
+    void start(Node& target) override {
+        Action::start(target);
+        current_ = 0;
+        started_ = false;
+    }
+    Progress advance(double dt) override {
+        while (current_ < steps_.size()) {
+            Action& step = *steps_[current_];
+            if (!started_) {
+                step.start(*target_);
+                started_ = true;
+            }
+            Progress p = step.advance(dt);
+            if (!p.done) return {false, 0};
+            dt = p.leftover;
+            ++current_;
+            started_ = false;
+        }
+        return {true, dt};
+    }
+    void update(float t) override {
+        // Under an ease the sequence is driven by progress; it only goes forward.
+        double goal = std::clamp(static_cast<double>(t), 0.0, 1.0) * duration_;
+        if (goal > elapsed_ || t >= 1) {
+            double step = t >= 1 ? duration_ - elapsed_ + kTimeSlack : goal - elapsed_;
+            elapsed_ = goal;
+            advance(std::max(0.0, step));
+        }
+    }
+    void stop() override {
+        if (current_ < steps_.size() && started_) steps_[current_]->stop();
+    }
+
+private:
+    std::vector<ActionPtr> steps_;
+    std::size_t current_ = 0;
+    bool started_ = false;
+};
+
+class Together : public Action {
+public:
+    explicit Together(std::vector<ActionPtr> parts) : Action(0), parts_(std::move(parts)) {
+        std::erase(parts_, nullptr);
+        for (const auto& p : parts_) {
+            duration_ = std::max(duration_, p->duration());
+            endless_ = endless_ || p->endless();
+        }
+        done_.assign(parts_.size(), false);
+    }
+    void start(Node& target) override {
+        Action::start(target);
+        std::fill(done_.begin(), done_.end(), false);
+        for (auto& p : parts_) p->start(target);
+    }
+    Progress advance(double dt) override {
+        bool all = true;
+        double leftover = dt;
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (done_[i]) continue;
+            Progress p = parts_[i]->advance(dt);
+            if (p.done) {
+                done_[i] = true;
+                leftover = std::min(leftover, p.leftover);
+            } else {
+                all = false;
+            }
+        }
+        return {all, all ? leftover : 0};
+    }
+    void update(float t) override {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            double d = parts_[i]->duration();
+            float local = d <= 0 ? 1.0f : static_cast<float>(std::min(1.0, t * duration_ / d));
+            parts_[i]->update(t >= 1 ? 1.0f : local);
+        }
+    }
+    void stop() override {
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            if (!done_[i]) parts_[i]->stop();
+    }
+
+private:
+    std::vector<ActionPtr> parts_;
+    std::vector<bool> done_;
+};
+
+class Repeat : public Action {
+public:
+    Repeat(ActionPtr inner, unsigned times) : Action(0), inner_(std::move(inner)), times_(times) {
+        endless_ = times_ == Node::kForever || inner_->endless();
+        duration_ = endless_ ? 0 : inner_->duration() * times_;
+    }
+    void start(Node& target) override {
+        Action::start(target);
+        runs_ = 0;
+        if (times_ > 0) inner_->start(target);
+    }
+    Progress advance(double dt) override {
+        if (times_ == 0) return {true, dt};
+        // An endless repeat of something instant runs once a frame rather than forever at once.
+        bool instantForever = endless_ && inner_->duration() <= 0;
+        while (true) {
+            Progress p = inner_->advance(dt);
+            if (!p.done) return {false, 0};
+            ++runs_;
+            if (!endless_ && runs_ >= times_) return {true, p.leftover};
+            inner_->start(*target_);
+            dt = p.leftover;
+            if (instantForever) return {false, 0};
+        }
+    }
+    void update(float t) override {
+        if (endless_ || times_ == 0) return;
+        double goal = std::clamp(static_cast<double>(t), 0.0, 1.0) * duration_;
+        if (goal > elapsed_ || t >= 1) {
+            double step = t >= 1 ? duration_ - elapsed_ + kTimeSlack : goal - elapsed_;
+            elapsed_ = goal;
+            advance(std::max(0.0, step));
+        }
+    }
+    void stop() override { inner_->stop(); }
+
+private:
+    ActionPtr inner_;
+    unsigned times_;
+    unsigned runs_ = 0;
+};
+
+class Eased : public Action {
+public:
+    Eased(ActionPtr inner, EaseFn fn) : Action(inner->duration()), inner_(std::move(inner)), fn_(std::move(fn)) {}
+    void start(Node& target) override {
+        Action::start(target);
+        inner_->start(target);
+    }
+    void update(float t) override { inner_->update(t >= 1 ? 1.0f : fn_(t)); }
+    void stop() override { inner_->stop(); }
+
+private:
+    ActionPtr inner_;
+    EaseFn fn_;
+};
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kOvershoot = 1.70158f;
+
+}  // namespace
+
+// Eases -------------------------------------------------------------------------------------------
+
+namespace ease {
+
+float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
+float backOut(float t) {
+    t -= 1;
+    return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
+}
+float backInOut(float t) {
+    const float o = kOvershoot * 1.525f;
+    t *= 2;
+    if (t < 1) return (t * t * ((o + 1) * t - o)) / 2;
+    t -= 2;
+    return (t * t * ((o + 1) * t + o)) / 2 + 1;
+}
+float bounceOut(float t) {
+    if (t < 1 / 2.75f) return 7.5625f * t * t;
+    if (t < 2 / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return 7.5625f * t * t + 0.9375f;
+    }
+    t -= 2.625f / 2.75f;
+    return 7.5625f * t * t + 0.984375f;
+}
+float bounceIn(float t) { return 1 - bounceOut(1 - t); }
+float bounceInOut(float t) {
+    if (t < 0.5f) return (1 - bounceOut(1 - 2 * t)) / 2;
+    return bounceOut(2 * t - 1) / 2 + 0.5f;
+}
+float elasticIn(float t, float period) {
+    if (t <= 0 || t >= 1) return t;
+    float s = period / 4;
+    t -= 1;
+    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
+}
+float elasticOut(float t, float period) {
+    if (t <= 0 || t >= 1) return t;
+    float s = period / 4;
+    return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / period) + 1;
+}
+float elasticInOut(float t, float period) {
+    if (t <= 0 || t >= 1) return t;
+    if (period <= 0) period = 0.3f * 1.5f;
+    float s = period / 4;
+    t = t * 2 - 1;
+    if (t < 0) return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
+    return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / period) * 0.5f + 1;
+}
+
+}  // namespace ease
+
+// Factories ---------------------------------------------------------------------------------------
+
+ActionPtr moveTo(double s, Vec2 to) { return std::make_unique<MoveTo>(s, to); }
+ActionPtr moveBy(double s, Vec2 by) { return std::make_unique<MoveBy>(s, by); }
+ActionPtr jumpTo(double s, Vec2 to, float h, int n) { return std::make_unique<JumpTo>(s, to, h, n); }
+ActionPtr jumpBy(double s, Vec2 by, float h, int n) { return std::make_unique<JumpBy>(s, by, h, n); }
+ActionPtr place(Vec2 at) {
+    return std::make_unique<Instant>([at](Node& n) { n.setPosition(at); });
+}
+ActionPtr scaleTo(double s, float scale) { return std::make_unique<ScaleTo>(s, scale, scale, false); }
+ActionPtr scaleTo(double s, float sx, float sy) { return std::make_unique<ScaleTo>(s, sx, sy, false); }
+ActionPtr scaleBy(double s, float f) { return std::make_unique<ScaleTo>(s, f, f, true); }
+ActionPtr scaleBy(double s, float fx, float fy) { return std::make_unique<ScaleTo>(s, fx, fy, true); }
+ActionPtr rotateTo(double s, float deg) { return std::make_unique<RotateTo>(s, deg); }
+ActionPtr rotateBy(double s, float deg) { return std::make_unique<RotateBy>(s, deg); }
+ActionPtr fadeTo(double s, std::uint8_t o) { return std::make_unique<FadeTo>(s, o); }
+ActionPtr fadeIn(double s) { return fadeTo(s, 255); }
+ActionPtr fadeOut(double s) { return fadeTo(s, 0); }
+ActionPtr tintTo(double s, Color3 c) { return std::make_unique<TintTo>(s, c); }
+ActionPtr tintBy(double s, int dr, int dg, int db) { return std::make_unique<TintBy>(s, dr, dg, db); }
+ActionPtr blink(double s, int times) { return std::make_unique<Blink>(s, times); }
+
+ActionPtr show() {
+    return std::make_unique<Instant>([](Node& n) { n.setVisible(true); });
+}
+ActionPtr hide() {
+    return std::make_unique<Instant>([](Node& n) { n.setVisible(false); });
+}
+ActionPtr toggleVisibility() {
+    return std::make_unique<Instant>([](Node& n) { n.setVisible(!n.visible()); });
+}
+ActionPtr call(std::function<void()> fn) {
+    return std::make_unique<Instant>([fn = std::move(fn)](Node&) {
+        if (fn) fn();
+    });
+}
+ActionPtr removeSelf() {
+    return std::make_unique<Instant>([](Node& n) { n.removeFromParent(); });
+}
+ActionPtr delay(double s) { return std::make_unique<Delay>(s); }
+ActionPtr tween(double s, std::function<void(Node&, float)> apply) {
+    return std::make_unique<Tween>(s, std::move(apply));
+}
+
+ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr together(std::vector<ActionPtr> parts) { return std::make_unique<Together>(std::move(parts)); }
+ActionPtr repeat(ActionPtr a, unsigned times) { return std::make_unique<Repeat>(std::move(a), times); }
+ActionPtr repeatForever(ActionPtr a) { return repeat(std::move(a), Node::kForever); }
+
+ActionPtr eased(ActionPtr a, EaseFn fn) { return std::make_unique<Eased>(std::move(a), std::move(fn)); }
+ActionPtr easeIn(ActionPtr a, float rate) {
+    return eased(std::move(a), [rate](float t) { return std::pow(t, rate); });
+}
+ActionPtr easeOut(ActionPtr a, float rate) {
+    return eased(std::move(a), [rate](float t) { return std::pow(t, 1 / rate); });
+}
+ActionPtr easeInOut(ActionPtr a, float rate) {
+    return eased(std::move(a), [rate](float t) {
+        t *= 2;
+        if (t < 1) return 0.5f * std::pow(t, rate);
+        return 1.0f - 0.5f * std::pow(2 - t, rate);
+    });
+}
+ActionPtr sineIn(ActionPtr a) {
+    return eased(std::move(a), [](float t) { return 1 - std::cos(t * kPi / 2); });
+}
+ActionPtr sineOut(ActionPtr a) {
+    return eased(std::move(a), [](float t) { return std::sin(t * kPi / 2); });
+}
+ActionPtr sineInOut(ActionPtr a) {
+    return eased(std::move(a), [](float t) { return -0.5f * (std::cos(kPi * t) - 1); });
+}
+ActionPtr expoIn(ActionPtr a) {
+    return eased(std::move(a), [](float t) { return t <= 0 ? 0.0f : std::pow(2.0f, 10 * (t - 1)) - 0.001f; });
+}
+ActionPtr expoOut(ActionPtr a) {
+    return eased(std::move(a), [](float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); });
+}
+ActionPtr expoInOut(ActionPtr a) {
+    return eased(std::move(a), [](float t) {
+        if (t <= 0 || t >= 1) return t;
+        t *= 2;
+        if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
+        return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
+    });
+}
+ActionPtr backIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
+ActionPtr backOut(ActionPtr a) { return eased(std::move(a), ease::backOut); }
+ActionPtr backInOut(ActionPtr a) { return eased(std::move(a), ease::backInOut); }
+ActionPtr bounceIn(ActionPtr a) { return eased(std::move(a), ease::bounceIn); }
+ActionPtr bounceOut(ActionPtr a) { return eased(std::move(a), ease::bounceOut); }
+ActionPtr bounceInOut(ActionPtr a) { return eased(std::move(a), ease::bounceInOut); }
+ActionPtr elasticIn(ActionPtr a, float p) {
+    return eased(std::move(a), [p](float t) { return ease::elasticIn(t, p); });
+}
+ActionPtr elasticOut(ActionPtr a, float p) {
+    return eased(std::move(a), [p](float t) { return ease::elasticOut(t, p); });
+}
+ActionPtr elasticInOut(ActionPtr a, float p) {
+    return eased(std::move(a), [p](float t) { return ease::elasticInOut(t, p); });
+}
+
+}  // namespace eng
