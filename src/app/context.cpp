@@ -24,4 +24,6 @@ bool Context::open(int code) {
     return open(name);
 }
 
+unsigned Context::play(std::string_view sound, bool loop) { return audio.playEffect(sound, loop); }
+
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_state.h"
+#include "app/host.h"
 #include "app/scenes.h"
 #include "app/screen_metrics.h"
 #include "engine/engine.h"
@@ -13,6 +15,10 @@
 #include "engine/services.h"
 
 namespace app {
+
+class NativeBridge;
+class Ombrix;
+class AdNetwork;
 
 /// What the desktop (or the headless driver) supplies to the game.
 struct Devices {
@@ -34,6 +40,12 @@ struct Context {
     eng::Clock& clock;
     eng::Random& random;
     eng::Journal& journal;
+    GameState& state;
+    NativeBridge& bridge;
+    Ombrix& ombrix;
+    AdNetwork& ads;
+    Host& host;
+    Analytics& analytics;
     const SceneTable& scenes;
     const ScreenMetrics& metrics;
     const Devices& devices;
@@ -42,6 +54,8 @@ struct Context {
     /// Replaces the running scene, at the end of this frame, with a new one of that class.
     bool open(std::string_view sceneName);
     bool open(int code);
+    /// Plays a sound effect, as every button and tool does.
+    unsigned play(std::string_view sound, bool loop = false);
 };
 
 }  // namespace app

@@ -1,0 +1,139 @@
+#include "support/driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/sprite.h"
+
+namespace support {
+
+using nlohmann::json;
+
+namespace {
+
+json fail(std::string why) { return {{"ok", false}, {"error", std::move(why)}}; }
+json ok() { return {{"ok", true}}; }
+
+bool number(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Reads "X Y" into a point, or says what is wrong.
+bool point(const std::vector<std::string>& args, eng::Vec2& p, json& error) {
+    double x = 0, y = 0;
+    if (args.size() != 2 || !number(args[0], x) || !number(args[1], y)) {
+        error = fail("expected two numbers: X Y");
+        return false;
+    }
+    p = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+json box(const eng::Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+
+}  // namespace
+
+Driver::Driver(HeadlessGame& game) : game_(game) {
+    define("wait", [this](const std::vector<std::string>& a) {
+        double s = 0;
+        if (a.size() != 1 || !number(a[0], s) || s < 0) return fail("expected: wait SECONDS");
+        game_.seconds(s);
+        return ok();
+    });
+    auto touch = [this](void (HeadlessGame::*event)(eng::Vec2)) {
+        return [this, event](const std::vector<std::string>& a) {
+            eng::Vec2 p;
+            json error;
+            if (!point(a, p, error)) return error;
+            (game_.*event)(p);
+            game_.frames(1);
+            return ok();
+        };
+    };
+    define("down", touch(&HeadlessGame::down));
+    define("move", touch(&HeadlessGame::move));
+    define("up", touch(&HeadlessGame::up));
+    define("tap", [this](const std::vector<std::string>& a) {
+        eng::Vec2 p;
+        json error;
+        if (!point(a, p, error)) return error;
+        game_.down(p);
+        game_.frames(1);
+        game_.up(p);
+        game_.frames(1);
+        return ok();
+    });
+    define("back", [this](const std::vector<std::string>& a) {
+        if (!a.empty()) return fail("expected: back");
+        game_.back();
+        game_.frames(1);
+        return ok();
+    });
+    define("state", [this](const std::vector<std::string>&) { return state(); });
+    define("nodes", [this](const std::vector<std::string>&) { return nodes(); });
+    define("log", [this](const std::vector<std::string>&) {
+        json entries = json::array();
+        for (const auto& e : game_.game().journal().take())
+            entries.push_back({{"t", e.time}, {"kind", e.kind}, {"name", e.name}});
+        json reply = ok();
+        reply["log"] = std::move(entries);
+        return reply;
+    });
+    define("shot", [this](const std::vector<std::string>& a) {
+        if (a.size() != 1) return fail("expected: shot FILE");
+        std::string error;
+        if (!game_.shot(a[0], &error)) return fail(error);
+        return ok();
+    });
+}
+
+json Driver::execute(std::string_view line) {
+    std::istringstream words{std::string(line)};
+    std::string name;
+    std::vector<std::string> args;
+    words >> name;
+    for (std::string w; words >> w;) args.push_back(w);
+    if (name.empty()) return fail("empty command");
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return fail("unknown command: " + name);
+    if (!game_.running()) return fail("the game has quit");
+    return it->second(args);
+}
+
+json Driver::state() {
+    json reply = ok();
+    eng::Scene* scene = game_.engine().scene();
+    reply["scene"] = scene ? scene->name() : "";
+    reply["time"] = game_.engine().time();
+    reply["running"] = game_.running();
+    reply["globals"] = game_.globals();
+    json saved = json::object();
+    for (const auto& [key, value] : game_.saved()) saved[key] = value;
+    reply["saved"] = std::move(saved);
+    for (auto& [key, value] : game_.sceneState().items()) reply[key] = value;
+    return reply;
+}
+
+json Driver::nodes() {
+    json list = json::array();
+    for (const NodeView& n : game_.visibleNodes()) {
+        json e = {{"box", box(n.box)}, {"shown", n.shown}, {"opacity", n.opacity}, {"tag", n.tag}};
+        if (n.isText) {
+            e["text"] = n.content;
+        } else {
+            e["image"] = n.content;
+        }
+        list.push_back(std::move(e));
+    }
+    json reply = ok();
+    reply["nodes"] = std::move(list);
+    return reply;
+}
+
+}  // namespace support
