@@ -24,6 +24,12 @@ bool Context::open(int code) {
     return open(name);
 }
 
+std::unique_ptr<eng::ParticleSystem> Context::particleSystem(std::string_view file) {
+    auto system = std::make_unique<eng::ParticleSystem>(particles.get(file), images, random);
+    system->stop();
+    return system;
+}
+
 unsigned Context::play(std::string_view sound, bool loop) { return audio.playEffect(sound, loop); }
 
 }  // namespace app

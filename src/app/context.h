@@ -12,7 +12,9 @@
 #include "engine/fonts.h"
 #include "engine/images.h"
 #include "engine/journal.h"
+#include "engine/particles.h"
 #include "engine/services.h"
+#include "engine/textures.h"
 
 namespace app {
 
@@ -22,6 +24,7 @@ class AdNetwork;
 
 /// What the desktop (or the headless driver) supplies to the game.
 struct Devices {
+    eng::Textures& textures;  ///< shared by the pictures, the fonts and the renderer
     eng::Fonts& fonts;
     eng::Audio& audio;
     eng::Store& store;
@@ -40,6 +43,7 @@ struct Context {
     eng::Clock& clock;
     eng::Random& random;
     eng::Journal& journal;
+    eng::ParticleDefs& particles;
     GameState& state;
     NativeBridge& bridge;
     Ombrix& ombrix;
@@ -50,12 +54,16 @@ struct Context {
     const ScreenMetrics& metrics;
     const Devices& devices;
     std::string assetDir;
+    /// Ends the game, as closing the window does.
+    std::function<void()> endGame;
 
     /// Replaces the running scene, at the end of this frame, with a new one of that class.
     bool open(std::string_view sceneName);
     bool open(int code);
     /// Plays a sound effect, as every button and tool does.
     unsigned play(std::string_view sound, bool loop = false);
+    /// A particle system of a definition file, stopped, ready to be placed and started.
+    std::unique_ptr<eng::ParticleSystem> particleSystem(std::string_view file);
 };
 
 }  // namespace app

@@ -14,15 +14,22 @@ GameApp::GameApp(Devices devices, Config config, SceneTable scenes)
       config_(std::move(config)),
       scenes_(std::move(scenes)),
       random_(config_.seed),
+      particles_(config_.assetDir + "/particles"),
       host_(journal_, config_.storeUrl),
       bridge_(state_, devices_.store, devices_.clock, devices_.audio, host_, engine_),
       ombrix_(state_, host_, metrics_),
       ads_(state_, bridge_, host_, devices_.store, metrics_),
-      context_{engine_, images_,    devices_.fonts, devices_.audio, devices_.store, devices_.clock,
-               random_, journal_,   state_,         bridge_,        ombrix_,        ads_,
-               host_,   analytics_, scenes_,        metrics_,       devices_,       config_.assetDir} {
+      context_{engine_,        images_,        devices_.fonts,   devices_.audio,
+               devices_.store, devices_.clock, random_,          journal_,
+               particles_,     state_,         bridge_,          ombrix_,
+               ads_,           host_,          analytics_,       scenes_,
+               metrics_,       devices_,       config_.assetDir, [this] { quit_ = true; }} {
     images_.onMissing = [this](std::string_view name) { journal_.add("missing", name); };
-    engine_.addFrameEndHook([this] { commitSave(); });
+    particles_.onMissing = [this](std::string_view name) { journal_.add("missing", name); };
+    engine_.addFrameEndHook([this] {
+        journal_.setTime(engine_.time());
+        commitSave();
+    });
     host_.attach(context_);
 }
 
@@ -65,10 +72,7 @@ void GameApp::launch() {
     engine_.runScene(std::move(first));
 }
 
-void GameApp::step() {
-    journal_.setTime(engine_.time());
-    engine_.frame(kFrame);
-}
+void GameApp::step() { engine_.frame(kFrame); }
 
 void GameApp::applicationDidEnterBackground() {
     devices_.audio.setMusicVolume(0);

@@ -55,7 +55,7 @@ public:
     const ScreenMetrics& metrics() const { return metrics_; }
     eng::Journal& journal() { return journal_; }
     eng::Images& images() { return images_; }
-    eng::Textures& textures() { return textures_; }
+    eng::Textures& textures() { return devices_.textures; }
     const Devices& devices() const { return devices_; }
     DesktopHost& host() { return host_; }
     Ombrix& ombrix() { return ombrix_; }
@@ -71,10 +71,10 @@ private:
     Config config_;
     SceneTable scenes_;
     ScreenMetrics metrics_;
-    eng::Textures textures_;
-    eng::Images images_{textures_};
+    eng::Images images_{devices_.textures};
     eng::Random random_;
     eng::Journal journal_;
+    eng::ParticleDefs particles_;
     eng::Engine engine_{kDesignSize};
     GameState state_;
     JournalAnalytics analytics_{journal_};

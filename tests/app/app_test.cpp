@@ -19,6 +19,7 @@ struct AppFixture {
     eng::NullAudio audio;
     eng::ManualClock clock{kNow};
     test::MonoFonts fonts;
+    eng::Textures textures;
     std::unique_ptr<app::GameApp> game;
 
     void start(eng::Size frame = {1136, 640}) {
@@ -28,8 +29,8 @@ struct AppFixture {
         app::GameApp::Config config;
         config.frame = frame;
         config.firstScene = "First";
-        game =
-            std::make_unique<app::GameApp>(app::Devices{fonts, audio, store, clock, {}, {}}, config, std::move(scenes));
+        game = std::make_unique<app::GameApp>(app::Devices{textures, fonts, audio, store, clock, {}, {}}, config,
+                                              std::move(scenes));
         game->launch();
     }
     app::GameState& state() { return game->state(); }

@@ -116,7 +116,8 @@ json Driver::state() {
     json saved = json::object();
     for (const auto& [key, value] : game_.saved()) saved[key] = value;
     reply["saved"] = std::move(saved);
-    for (auto& [key, value] : game_.sceneState().items()) reply[key] = value;
+    const json extra = game_.sceneState();
+    for (auto it = extra.begin(); it != extra.end(); ++it) reply[it.key()] = it.value();
     return reply;
 }
 

@@ -1,0 +1,141 @@
+// Velquist Bakery on the desktop: reads the options, opens the save, the window and the sound
+// device, and runs the game until it is closed.
+#include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+
+#include "app/build_settings.h"
+#include "app/game_app.h"
+#include "platform/desktop_loop.h"
+#include "platform/gl_renderer.h"
+#include "platform/host.h"
+#include "platform/mixer_audio.h"
+#include "platform/sqlite_store.h"
+#include "platform/ttf_fonts.h"
+#include "platform/window.h"
+#include "scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The wall clock of the machine.
+class SystemClock : public eng::Clock {
+public:
+    std::int64_t nowMillis() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+};
+
+/// The baked assets stand next to the executable.
+fs::path assetFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::current_path() : exe.parent_path()) / "assets";
+}
+
+/// The frame the game lays itself out for: the window's shape, held between 4:3 and 20:9.
+eng::Size layoutFrame(int width, int height) {
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float ratio = w / h;
+    if (ratio < 4.0f / 3.0f) h = w * 3 / 4;
+    if (ratio > 20.0f / 9.0f) w = h * 20 / 9;
+    return {w, h};
+}
+
+int fail(const std::string& sentence) {
+    std::cerr << sentence << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Velquist Bakery: run a chain of ten bakeries.", "velquist"};
+    std::string size = "1136x640";
+    bool fullscreen = false;
+    std::string saveDir;
+    bool verbose = false;
+    cli.add_option("--size", size, "Window size in points, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    cli.add_option("--save-dir", saveDir, "Folder of the save file (default: the user's data folder)");
+    cli.add_flag("--verbose", verbose, "Log what the game does");
+    cli.set_version_flag("--version", std::string("Velquist Bakery ") + app::build::kVersion);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << e.what() << "\n\n" << cli.help();
+        return 2;
+    }
+    std::smatch wh;
+    if (!std::regex_match(size, wh, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+        std::cerr << "--size takes WIDTHxHEIGHT, for example 1136x640\n\n" << cli.help();
+        return 2;
+    }
+    spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
+
+    const fs::path assets = assetFolder();
+    if (!fs::exists(assets / "images.tsv")) return fail("The game's assets were not found next to the program.");
+
+    std::string error;
+    auto store = desktop::SqliteStore::open(saveDir.empty() ? desktop::SqliteStore::defaultFolder() : saveDir, &error);
+    if (!store) return fail(error);
+
+    desktop::WindowOptions options;
+    options.width = std::stoi(wh[1]);
+    options.height = std::stoi(wh[2]);
+    options.fullscreen = fullscreen;
+    auto window = desktop::Window::open(options, &error);
+    if (!window) return fail(error);
+
+    SystemClock clock;
+    eng::Journal* noJournal = nullptr;
+    std::unique_ptr<eng::Audio> audio = desktop::MixerAudio::open((assets / "sounds").string(), noJournal, &error);
+    if (!audio) {
+        spdlog::warn("no sound: {}", error);
+        audio = std::make_unique<eng::NullAudio>();
+    }
+
+    const desktop::Window* windowPtr = window.get();
+    app::GameApp::Config config;
+    config.assetDir = assets.string();
+    config.frame = layoutFrame(window->drawableWidth(), window->drawableHeight());
+    config.seed = static_cast<std::uint64_t>(clock.nowMillis());
+    config.adKeys = {app::build::kApplovinKey, app::build::kIronSourceKey};
+    config.storeUrl = app::build::kStoreUrl;
+
+    eng::Textures textures;
+    desktop::TtfFonts fonts(textures, (assets / "fonts").string(), window->pixelDensity());
+    app::Devices devices{
+        textures,
+        fonts,
+        *audio,
+        *store,
+        clock,
+        [windowPtr](std::string_view title, std::string_view text) { desktop::showMessage(windowPtr, title, text); },
+        [](std::string_view url) { desktop::openUrl(url); }};
+    app::GameApp game(devices, config, makeSceneTable());
+    if (!game.loadAssets(&error)) return fail(error);
+
+    desktop::GlRenderer renderer(textures);
+    game.launch();
+    renderer.resize(window->drawableWidth(), window->drawableHeight(), game.metrics().ViewResolutionSize);
+    // Text is rasterised at the window's density, so that it is sharp.
+    fonts.setDensity(renderer.mapping().pixelsPerUnitY());
+
+    desktop::LoopHooks hooks;
+    hooks.background = [&] { game.applicationDidEnterBackground(); };
+    hooks.foreground = [&] { game.applicationWillEnterForeground(); };
+    hooks.stopRequested = [&] { return game.quitRequested(); };
+    const int status = desktop::run(*window, renderer, game.engine(), hooks);
+    return status;
+}

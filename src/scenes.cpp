@@ -1,0 +1,15 @@
+#include "scenes.h"
+
+#include "frontend/loding_screen.h"
+#include "frontend/main_screen.h"
+#include "frontend/story_view.h"
+#include "frontend/studio_scene.h"
+
+app::SceneTable makeSceneTable() {
+    app::SceneTable table;
+    table.add("LodingScreen_landscape_Kelvaro", &frontend::LodingScreen_landscape_Kelvaro::createScene);
+    table.add("MainScreen", &frontend::MainScreen::createScene);
+    table.add("StoryView", &frontend::StoryView::createScene);
+    table.add("Loding_Screen", &frontend::Loding_Screen::createScene);
+    return table;
+}
