@@ -10,6 +10,7 @@
 
 #include "app/build_settings.h"
 #include "app/game_app.h"
+#include "engine/null_audio.h"
 #include "platform/desktop_loop.h"
 #include "platform/gl_renderer.h"
 #include "platform/host.h"
