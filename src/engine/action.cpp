@@ -24,6 +24,12 @@ std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
 void Action::start(Node& target) {
     target_ = &target;
     elapsed_ = 0;
+    halted_ = Halt::no;
+}
+
+void Action::halt(bool finishInstants) {
+    markHalted(finishInstants);
+    stop();
 }
 
 Action::Progress Action::advance(double dt) {
@@ -96,9 +102,11 @@ public:
     void start(Node& target) override {
         Action::start(target);
         start_ = previous_ = target.position();
+        followed_ = false;
     }
     void update(float t) override {
         Vec2 now = target_->position();
+        if (now != previous_) followed_ = true;
         start_ += now - previous_;
         Vec2 p;
         if (t >= 1) {
@@ -117,6 +125,7 @@ protected:
     float height_;
     int jumps_;
     Vec2 start_, previous_;
+    bool followed_ = false;  ///< another move shifted the node while this one ran
 };
 
 class JumpTo : public JumpBy {
@@ -125,6 +134,15 @@ public:
     void start(Node& target) override {
         JumpBy::start(target);
         delta_ = to_ - target.position();
+    }
+    void update(float t) override {
+        // Land exactly on the goal unless other moves were riding along, as a move-to does.
+        if (t >= 1 && !followed_ && target_->position() == previous_) {
+            target_->setPosition(to_);
+            previous_ = to_;
+            return;
+        }
+        JumpBy::update(t);
     }
 
 private:
@@ -310,12 +328,15 @@ public:
     Progress advance(double dt) override {
         while (current_ < steps_.size()) {
             Action& step = *steps_[current_];
+            if (halted_ == Halt::finishInstants && !started_ && (step.duration() > 0 || step.endless()))
+                return {true, 0};
             if (!started_) {
                 step.start(*target_);
                 started_ = true;
             }
-            Progress p = step.advance(dt);
-            if (!p.done) return {false, 0};
+            Progress p = step.advance(dt);  // may halt this sequence, from a callback
+            if (halted_ == Halt::now) return {true, 0};
+            if (!p.done) return {halted_ != Halt::no, 0};
             dt = p.leftover;
             ++current_;
             started_ = false;
@@ -331,9 +352,11 @@ public:
             advance(std::max(0.0, step));
         }
     }
-    void stop() override {
-        if (current_ < steps_.size() && started_) steps_[current_]->stop();
+    void halt(bool finishInstants) override {
+        markHalted(finishInstants);
+        if (current_ < steps_.size() && started_) steps_[current_]->halt(finishInstants);
     }
+    void stop() override { halt(false); }
 
 private:
     std::vector<ActionPtr> steps_;
@@ -360,7 +383,10 @@ public:
         bool all = true;
         double leftover = dt;
         for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (halted_ == Halt::now) return {true, 0};
             if (done_[i]) continue;
+            // After a removal, only the parts that take no time still run.
+            if (halted_ == Halt::finishInstants && (parts_[i]->duration() > 0 || parts_[i]->endless())) continue;
             Progress p = parts_[i]->advance(dt);
             if (p.done) {
                 done_[i] = true;
@@ -369,6 +395,7 @@ public:
                 all = false;
             }
         }
+        if (halted_ != Halt::no) return {true, 0};
         return {all, all ? leftover : 0};
     }
     void update(float t) override {
@@ -378,10 +405,12 @@ public:
             parts_[i]->update(t >= 1 ? 1.0f : local);
         }
     }
-    void stop() override {
+    void halt(bool finishInstants) override {
+        markHalted(finishInstants);
         for (std::size_t i = 0; i < parts_.size(); ++i)
-            if (!done_[i]) parts_[i]->stop();
+            if (!done_[i]) parts_[i]->halt(finishInstants);
     }
+    void stop() override { halt(false); }
 
 private:
     std::vector<ActionPtr> parts_;
@@ -405,6 +434,7 @@ public:
         bool instantForever = endless_ && inner_->duration() <= 0;
         while (true) {
             Progress p = inner_->advance(dt);
+            if (halted_ != Halt::no) return {true, 0};  // a step of the last run stopped it
             if (!p.done) return {false, 0};
             ++runs_;
             if (!endless_ && runs_ >= times_) return {true, p.leftover};
@@ -422,7 +452,11 @@ public:
             advance(std::max(0.0, step));
         }
     }
-    void stop() override { inner_->stop(); }
+    void halt(bool finishInstants) override {
+        markHalted(finishInstants);
+        inner_->halt(finishInstants);
+    }
+    void stop() override { halt(false); }
 
 private:
     ActionPtr inner_;
@@ -438,7 +472,11 @@ public:
         inner_->start(target);
     }
     void update(float t) override { inner_->update(t >= 1 ? 1.0f : fn_(t)); }
-    void stop() override { inner_->stop(); }
+    void halt(bool finishInstants) override {
+        markHalted(finishInstants);
+        inner_->halt(finishInstants);
+    }
+    void stop() override { halt(false); }
 
 private:
     ActionPtr inner_;
@@ -453,6 +491,28 @@ constexpr float kOvershoot = 1.70158f;
 // Eases -------------------------------------------------------------------------------------------
 
 namespace ease {
+
+float in(float t, float rate) { return std::pow(t, rate); }
+float out(float t, float rate) { return std::pow(t, 1 / rate); }
+float inOut(float t, float rate) {
+    t *= 2;
+    if (t < 1) return 0.5f * std::pow(t, rate);
+    return 1.0f - 0.5f * std::pow(2 - t, rate);
+}
+float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
+float sineOut(float t) { return std::sin(t * kPi / 2); }
+float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
+float expoIn(float t) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;  // the curve's offset would end it on 0.999
+    return std::pow(2.0f, 10 * (t - 1)) - 0.001f;
+}
+float expoOut(float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); }
+float expoInOut(float t) {
+    if (t <= 0 || t >= 1) return t;
+    t *= 2;
+    if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
+    return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
+}
 
 float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 float backOut(float t) {
@@ -557,41 +617,20 @@ ActionPtr repeatForever(ActionPtr a) { return repeat(std::move(a), Node::kForeve
 
 ActionPtr eased(ActionPtr a, EaseFn fn) { return std::make_unique<Eased>(std::move(a), std::move(fn)); }
 ActionPtr easeIn(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) { return std::pow(t, rate); });
+    return eased(std::move(a), [rate](float t) { return ease::in(t, rate); });
 }
 ActionPtr easeOut(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) { return std::pow(t, 1 / rate); });
+    return eased(std::move(a), [rate](float t) { return ease::out(t, rate); });
 }
 ActionPtr easeInOut(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) {
-        t *= 2;
-        if (t < 1) return 0.5f * std::pow(t, rate);
-        return 1.0f - 0.5f * std::pow(2 - t, rate);
-    });
+    return eased(std::move(a), [rate](float t) { return ease::inOut(t, rate); });
 }
-ActionPtr sineIn(ActionPtr a) {
-    return eased(std::move(a), [](float t) { return 1 - std::cos(t * kPi / 2); });
-}
-ActionPtr sineOut(ActionPtr a) {
-    return eased(std::move(a), [](float t) { return std::sin(t * kPi / 2); });
-}
-ActionPtr sineInOut(ActionPtr a) {
-    return eased(std::move(a), [](float t) { return -0.5f * (std::cos(kPi * t) - 1); });
-}
-ActionPtr expoIn(ActionPtr a) {
-    return eased(std::move(a), [](float t) { return t <= 0 ? 0.0f : std::pow(2.0f, 10 * (t - 1)) - 0.001f; });
-}
-ActionPtr expoOut(ActionPtr a) {
-    return eased(std::move(a), [](float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); });
-}
-ActionPtr expoInOut(ActionPtr a) {
-    return eased(std::move(a), [](float t) {
-        if (t <= 0 || t >= 1) return t;
-        t *= 2;
-        if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
-        return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
-    });
-}
+ActionPtr sineIn(ActionPtr a) { return eased(std::move(a), ease::sineIn); }
+ActionPtr sineOut(ActionPtr a) { return eased(std::move(a), ease::sineOut); }
+ActionPtr sineInOut(ActionPtr a) { return eased(std::move(a), ease::sineInOut); }
+ActionPtr expoIn(ActionPtr a) { return eased(std::move(a), ease::expoIn); }
+ActionPtr expoOut(ActionPtr a) { return eased(std::move(a), ease::expoOut); }
+ActionPtr expoInOut(ActionPtr a) { return eased(std::move(a), ease::expoInOut); }
 ActionPtr backIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
 ActionPtr backOut(ActionPtr a) { return eased(std::move(a), ease::backOut); }
 ActionPtr backInOut(ActionPtr a) { return eased(std::move(a), ease::backInOut); }

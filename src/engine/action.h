@@ -41,9 +41,21 @@ public:
     virtual Progress advance(double dt);
     /// Called when the action is taken off its node before it finished.
     virtual void stop() {}
+    /// Takes the action off its node mid-run: calls `stop`, and a composite goes no further, also
+    /// when the halt comes from one of its own steps (a callback stopping its node). With
+    /// `finishInstants` (the node was removed) a sequence still runs the instant steps that follow
+    /// the current one, up to the first step that takes time.
+    virtual void halt(bool finishInstants);
 
 protected:
+    enum class Halt { no, finishInstants, now };
+    /// Notes a halt without calling `stop`; a hard halt is never softened by a later one.
+    void markHalted(bool finishInstants) {
+        halted_ = (halted_ == Halt::now || !finishInstants) ? Halt::now : Halt::finishInstants;
+    }
+
     Node* target_ = nullptr;
+    Halt halted_ = Halt::no;
     double duration_ = 0;
     double elapsed_ = 0;
     bool endless_ = false;
@@ -131,7 +143,17 @@ ActionPtr elasticIn(ActionPtr action, float period = 0.3f);
 ActionPtr elasticOut(ActionPtr action, float period = 0.3f);
 ActionPtr elasticInOut(ActionPtr action, float period = 0.3f);
 
+/// The curves themselves, progress in and progress out.
 namespace ease {
+float in(float t, float rate);
+float out(float t, float rate);
+float inOut(float t, float rate);
+float sineIn(float t);
+float sineOut(float t);
+float sineInOut(float t);
+float expoIn(float t);
+float expoOut(float t);
+float expoInOut(float t);
 float backIn(float t);
 float backOut(float t);
 float backInOut(float t);

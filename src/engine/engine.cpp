@@ -55,36 +55,45 @@ void Engine::draw(DrawList& out) {
 
 // Input ----------------------------------------------------------------------------------------
 
-std::vector<Node*> Engine::listenersFrontToBack() {
+template <class F>
+std::vector<Handle<Node>> Engine::frontToBack(F&& wanted) {
     struct Entry {
         Node* node;
         float z;
     };
     std::vector<Entry> order;
-    // The global z of a subtree is that of its nearest ancestor that sets one, as for drawing.
-    std::vector<std::pair<Node*, float>> stack;
     running_->forEachInOrder([&](Node& n) {
+        if (!wanted(n)) return;
+        // The global z of a subtree is that of its nearest ancestor that sets one, as for drawing.
         float z = n.globalZ();
         for (Node* p = n.parent(); z == 0 && p; p = p->parent()) z = p->globalZ();
-        if (n.touchListener()) order.push_back({&n, z});
+        order.push_back({&n, z});
     });
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
-    std::vector<Node*> out;
+    std::vector<Handle<Node>> out;
     out.reserve(order.size());
-    for (auto it = order.rbegin(); it != order.rend(); ++it) out.push_back(it->node);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) out.push_back(it->node->handle());
     return out;
+}
+
+bool Engine::inRunningScene(const Node* n) const {
+    while (n && n->parent()) n = n->parent();
+    return n && n == running_.get();
 }
 
 void Engine::dispatchBegan() {
     claims_.clear();
-    for (Node* n : listenersFrontToBack()) {
+    for (const Handle<Node>& h : frontToBack([](Node& n) { return n.touchListener() != nullptr; })) {
+        Node* n = h.get();
+        if (!n || !inRunningScene(n)) continue;
         TouchListener* l = n->touchListener();
         if (!l || !l->began) continue;
-        Handle<Node> h = n->handle();
-        if (l->began(touch_)) {
-            // The callback may have replaced the listener or removed the node.
-            if (h && n->touchListener() == l) claims_.push_back({h, l});
-            if (l->swallow) break;
+        // The callback may replace or clear its own listener, or remove the node: call a copy.
+        auto began = l->began;
+        const bool swallow = l->swallow;
+        if (began(touch_)) {
+            if (h && inRunningScene(n) && n->touchListener() == l) claims_.push_back({h, l});
+            if (swallow) break;
         }
     }
 }
@@ -94,7 +103,10 @@ void Engine::dispatchToClaims(F&& f) {
     auto claims = claims_;
     for (const Claim& c : claims) {
         Node* n = c.node.get();
-        if (n && n->touchListener() == c.listener) f(*c.listener);
+        if (n && inRunningScene(n) && n->touchListener() == c.listener) {
+            TouchListener copy = *c.listener;  // which the callback may replace or clear
+            f(copy);
+        }
     }
 }
 
@@ -159,13 +171,9 @@ void Engine::touchCancel() {
 
 void Engine::backKey() {
     if (!inputOn_ || !running_) return;
-    std::vector<Handle<Node>> targets;
-    running_->forEachInOrder([&](Node& n) {
-        if (n.keyListener()) targets.push_back(n.handle());
-    });
-    for (auto& h : targets)
-        if (Node* n = h.get(); n && n->keyListener()) {
-            auto fn = n->keyListener();
+    for (const Handle<Node>& h : frontToBack([](Node& n) { return n.keyListener() != nullptr; }))
+        if (Node* n = h.get(); n && inRunningScene(n) && n->keyListener()) {
+            auto fn = n->keyListener();  // the listener may replace itself
             fn();
         }
 }

@@ -55,6 +55,8 @@ public:
     void touchMove(Vec2 p);
     void touchUp(Vec2 p);
     void touchCancel();
+    /// Escape or a device's back key: every key listener in the running scene hears it, front to
+    /// back as touches are asked.
     void backKey();
     /// The global off switch of input dispatch.
     void setInputEnabled(bool on) { inputOn_ = on; }
@@ -74,7 +76,12 @@ private:
     void dispatchBegan();
     template <class F>
     void dispatchToClaims(F&& f);
-    std::vector<Node*> listenersFrontToBack();
+    /// The nodes for which `wanted` holds, front to back: the reverse of drawing order, global z
+    /// over the tree.
+    template <class F>
+    std::vector<Handle<Node>> frontToBack(F&& wanted);
+    /// False once the node has been taken out of the running scene, also by an earlier listener.
+    bool inRunningScene(const Node* n) const;
 
     Size visible_;
     std::unique_ptr<Scene> running_;

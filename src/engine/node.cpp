@@ -41,12 +41,22 @@ std::unique_ptr<Node> Node::detach(Node& child) {
 
 void Node::removeFromParent() {
     if (!parent_) return;
-    Scene* owner = scene();
+    Scene* owner = keeper();
     cleanup();
     std::unique_ptr<Node> self = parent_->detach(*this);
     if (owner) {
-        owner->retire(std::move(self));  // destroyed at the end of the frame
+        // Destroyed at the end of the frame. A node inside a subtree removed earlier in the frame
+        // goes to the same scene, so that its callback may still be running.
+        retiredIn_ = owner;
+        owner->retire(std::move(self));
     }
+}
+
+Scene* Node::keeper() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    if (auto* s = dynamic_cast<Scene*>(n)) return s;
+    return n->retiredIn_;
 }
 
 void Node::removeAllChildren() {
@@ -54,7 +64,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
+    haltActions(true, nullptr);  // a sequence still runs the instants after a removal
     unscheduleAll();
     update_ = nullptr;
     for (auto& c : children_) c->cleanup();
@@ -124,21 +134,14 @@ Action& Node::run(ActionPtr action) {
     return ref;
 }
 
-void Node::stopAllActions() {
-    for (auto& a : actions_) {
-        if (!a) continue;
-        a->stop();
-        if (steppingActions_) {
-            graveyardAction(std::move(a));
-        }
-    }
-    if (!steppingActions_) actions_.clear();
-}
+void Node::stopAllActions() { haltActions(false, nullptr); }
 
-void Node::stopActionsByTag(int tag) {
+void Node::stopActionsByTag(int tag) { haltActions(false, &tag); }
+
+void Node::haltActions(bool finishInstants, const int* tag) {
     for (auto& a : actions_) {
-        if (!a || a->tag() != tag) continue;
-        a->stop();
+        if (!a || (tag && a->tag() != *tag)) continue;
+        a->halt(finishInstants);
         if (steppingActions_) {
             graveyardAction(std::move(a));
         } else {
@@ -234,8 +237,8 @@ void Node::stepTimers(float dt) {
         t->elapsed += dt;
         // Catch up at most a few runs after a long frame, never an avalanche.
         for (int guard = 0; guard < 8 && !t->dead; ++guard) {
-            float due = t->delayDone ? t->interval : t->delay;
-            if (t->elapsed + 1e-6f < due) break;
+            const double due = t->delayDone ? t->interval : t->delay;
+            if (t->elapsed + 1e-6 < due) break;
             t->elapsed -= due;
             t->delayDone = true;
             ++t->runs;
@@ -247,7 +250,7 @@ void Node::stepTimers(float dt) {
             if (t->generation != gen || t->dead || t->interval <= 0) break;
         }
         // What a long stall left over is dropped, not played back.
-        if (!t->dead) t->elapsed = std::min(t->elapsed, t->delayDone ? t->interval : t->delay);
+        if (!t->dead) t->elapsed = std::min(t->elapsed, static_cast<double>(t->delayDone ? t->interval : t->delay));
     }
     steppingTimers_ = false;
     std::erase_if(timers_, [](const auto& x) { return x->dead; });

@@ -42,10 +42,10 @@ private:
 /// `began` returning true claims the touch, so that its moves and its end are delivered too. Only
 /// a swallowing listener that claims a touch hides it from the listeners behind.
 struct TouchListener {
-    std::function<bool(const Touch&)> began;
-    std::function<void(const Touch&)> moved;
-    std::function<void(const Touch&)> ended;
-    std::function<void(const Touch&)> cancelled;
+    std::function<bool(const Touch&)> began{};
+    std::function<void(const Touch&)> moved{};
+    std::function<void(const Touch&)> ended{};
+    std::function<void(const Touch&)> cancelled{};
     bool swallow = false;
 };
 
@@ -230,7 +230,7 @@ private:
         float interval = 0;
         unsigned repeats = 0;
         float delay = 0;
-        float elapsed = 0;
+        double elapsed = 0;  ///< summed in double: float sums of 1/60 drift a frame late within seconds
         unsigned runs = 0;
         bool delayDone = false;
         bool dead = false;
@@ -238,8 +238,14 @@ private:
     };
     Timer* findTimer(std::string_view key);
     Timer* findTimer(std::string_view key) const { return const_cast<Node*>(this)->findTimer(key); }
+    /// The scene that keeps this node until the frame ends: its own, or the one that keeps the
+    /// removed subtree it is in.
+    Scene* keeper();
+    /// Halts this node's actions (those of one tag when `tag` is given).
+    void haltActions(bool finishInstants, const int* tag);
 
     Node* parent_ = nullptr;
+    Scene* retiredIn_ = nullptr;  ///< set on the root of a removed subtree
     std::vector<std::unique_ptr<Node>> children_;
     bool childrenSorted_ = true;
     std::uint64_t order_ = 0;      ///< insertion order among siblings

@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace eng {
@@ -13,7 +14,11 @@ T parse(const std::optional<std::string>& s, T fallback) {
     const char* b = s->data();
     const char* e = b + s->size();
     auto [p, ec] = std::from_chars(b, e, v);
-    return ec == std::errc() && p == e ? v : fallback;
+    if (ec != std::errc() || p != e) return fallback;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return fallback;  // "nan" or "inf" is no saved number of ours
+    }
+    return v;
 }
 }  // namespace
 
@@ -47,6 +52,13 @@ int Random::uniform(int lo, int hi) {
     do r = engine_();
     while (r >= limit);
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(r % span));
+}
+
+float Random::uniform(float lo, float hi) {
+    if (!(hi > lo)) return lo;
+    // Near the top of unit() the sum can round up to hi itself.
+    const float v = lo + (hi - lo) * unit();
+    return v < hi ? v : std::nextafter(hi, lo);
 }
 
 float Random::unit() { return static_cast<float>(engine_() >> 40) / static_cast<float>(1ull << 24); }

@@ -46,7 +46,8 @@ public:
     virtual bool commit() = 0;
     virtual bool dirty() const = 0;
 
-    // Typed access. A missing or unreadable value reads as 0, false or 0.0.
+    // Typed access. A missing or unreadable value (also a float that is not finite) reads as 0,
+    // false or 0.0, or as the fallback given.
     int getInt(std::string_view key, int fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -75,8 +76,8 @@ public:
     int uniform(int lo, int hi);
     /// A uniform float in [0, 1).
     float unit();
-    /// A uniform float in [lo, hi).
-    float uniform(float lo, float hi) { return lo + (hi - lo) * unit(); }
+    /// A uniform float in [lo, hi); lo when hi <= lo.
+    float uniform(float lo, float hi);
 
 private:
     std::mt19937_64 engine_;
