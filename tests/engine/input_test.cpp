@@ -179,6 +179,27 @@ TEST(Input, RemovedListenersHearNoMore) {
     stage.engine.touchUp({2, 2});
     EXPECT_EQ(log, (Log{"began front", "began self 1,1", "moved front"}));
 
+    // A listener may clear or replace itself from its own callback.
+    log.clear();
+    Stage own;
+    eng::Node& once = own.node();
+    once.setTouchListener({.began = [&](const eng::Touch&) {
+        once.clearTouchListener();
+        log.push_back("began once");
+        return true;
+    }});
+    eng::Node& swap = own.node();
+    swap.setTouchListener({.began = [&](const eng::Touch&) {
+        listen(swap, "replaced", log);
+        log.push_back("began swap");
+        return true;
+    }});
+    own.engine.touchDown({1, 1});
+    own.engine.touchUp({1, 1});
+    own.engine.touchDown({2, 2});
+    own.engine.touchUp({2, 2});
+    EXPECT_EQ(log, (Log{"began swap", "began once", "began replaced 2,2", "ended replaced 2,2"}));
+
     // A scene change in the middle of a touch drops it.
     log.clear();
     Stage other;
