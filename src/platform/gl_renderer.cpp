@@ -1,0 +1,354 @@
+#include "gl_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 visible;
+out vec2 texel;
+out vec4 tint;
+void main() {
+    texel = uv;
+    tint = color;
+    gl_Position = vec4(position / visible * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Texture and colour are both premultiplied, so their product is too.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in vec2 texel;
+in vec4 tint;
+out vec4 fragment;
+void main() {
+    fragment = texture(picture, texel) * tint;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+GLuint link(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("shader does not link: ") + log);
+    }
+    return program;
+}
+
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
+    // SDL_image sets up its decoders lazily, which is not safe from several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    program_ = link(kVertexShader, kFragmentShader);
+    glUseProgram(program_);
+    visibleLocation_ = glGetUniformLocation(program_, "visible");
+    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), byteOffset(offsetof(Vertex, r)));
+
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    mapping_ =
+        ViewMapping::fit({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])}, viewport[2], viewport[3]);
+}
+
+GlRenderer::~GlRenderer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workAvailable_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    for (Resident& r : resident_)
+        if (r.name) glDeleteTextures(1, &r.name);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible) {
+    mapping_ = ViewMapping::fit(visible, drawableWidth, drawableHeight);
+}
+
+void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps) {
+    const bool fresh = r.name == 0;
+    if (fresh) glGenTextures(1, &r.name);
+    glBindTexture(GL_TEXTURE_2D, r.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!fresh && !mipmaps && r.width == width && r.height == height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    r.width = width;
+    r.height = height;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlRenderer::freeTexture(eng::TextureId id) {
+    if (id >= resident_.size()) return;
+    Resident& r = resident_[id];
+    if (r.name) glDeleteTextures(1, &r.name);
+    r.name = 0;
+    r.width = r.height = 0;
+}
+
+void GlRenderer::acceptDecoded(Decoded& d) {
+    if (d.id >= resident_.size()) return;
+    Resident& r = resident_[d.id];
+    r.pending = false;
+    if (!d.picture) {
+        if (!r.failed) spdlog::warn("cannot read picture {}: {}", textures_.entry(d.id).file, d.error);
+        r.failed = true;
+        return;
+    }
+    // Released while it was being decoded: it is not wanted any more.
+    if (!textures_.entry(d.id).wanted || r.name) return;
+    upload(r, d.picture->width, d.picture->height, d.picture->pixels.data(), true);
+}
+
+void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
+    std::vector<Decoded> ready;
+    {
+        std::unique_lock lock(mutex_);
+        if (wait) {
+            workDone_.wait(lock, [&] {
+                if (until != eng::kWhiteTexture)
+                    for (const Decoded& d : done_)
+                        if (d.id == until) return true;
+                return queue_.empty() && inFlight_ == 0;
+            });
+        }
+        ready.swap(done_);
+    }
+    for (Decoded& d : ready) acceptDecoded(d);
+}
+
+unsigned GlRenderer::bind(eng::TextureId id) {
+    if (id >= textures_.size()) return 0;
+    if (resident_.size() < textures_.size()) resident_.resize(textures_.size());
+    const eng::Textures::Entry& e = textures_.entry(id);
+    Resident& r = resident_[id];
+
+    if (e.file.empty()) {
+        if (r.name && r.version == e.version) return r.name;
+        const std::size_t bytes = static_cast<std::size_t>(std::max(e.pixelWidth, 0)) * std::max(e.pixelHeight, 0) * 4;
+        if (bytes == 0 || e.pixels.size() < bytes) return 0;
+        upload(r, e.pixelWidth, e.pixelHeight, e.pixels.data(), false);
+        r.version = e.version;
+        return r.name;
+    }
+
+    if (r.name) return r.name;
+    if (r.failed) return 0;
+    if (r.pending) {
+        takeDecoded(true, id);
+        return r.name;
+    }
+    std::string error;
+    std::optional<Picture> picture = decodePremultiplied(e.file, &error);
+    if (!picture) {
+        spdlog::warn("cannot read picture {}: {}", e.file, error);
+        r.failed = true;
+        return 0;
+    }
+    upload(r, picture->width, picture->height, picture->pixels.data(), true);
+    return r.name;
+}
+
+void GlRenderer::draw(const eng::DrawList& list) {
+    for (eng::TextureId id : textures_.takeReleased()) freeTexture(id);
+    takeDecoded(false);
+
+    // First resolve every texture (uploading as needed) and lay out the vertices of the whole
+    // frame, so that it goes to the GPU in one buffer; records that draw nothing drop out.
+    vertices_.clear();
+    batches_.clear();
+    for (const eng::DrawRecord& rec : list.records) {
+        const unsigned texture = bind(rec.texture);
+        if (!texture) continue;
+        const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
+        const std::size_t quad = vertices_.size() / 4;
+        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
+            batches_.push_back({texture, clip, quad, 0});
+        ++batches_.back().quads;
+        for (int i = 0; i < 4; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, rec.uv[k].x, rec.uv[k].y, rec.color.r, rec.color.g,
+                                 rec.color.b, rec.color.a});
+        }
+    }
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, mapping_.drawableWidth, mapping_.drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(mapping_.viewX, mapping_.viewY, mapping_.viewWidth, mapping_.viewHeight);
+    drawCalls_ = 0;
+    if (batches_.empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(visibleLocation_, mapping_.visible.w, mapping_.visible.h);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+
+    const std::size_t quads = vertices_.size() / 4;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    if (quads > indexQuads_) {
+        indexQuads_ = std::max(quads, indexQuads_ * 2);
+        std::vector<GLuint> indices;
+        indices.reserve(indexQuads_ * 6);
+        for (GLuint q = 0; q < indexQuads_; ++q) {
+            const GLuint v = q * 4;
+            for (GLuint k : {v, v + 1, v + 2, v, v + 2, v + 3}) indices.push_back(k);
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+
+    std::uint16_t scissorFor = 0;
+    for (const Batch& b : batches_) {
+        if (b.clip != scissorFor) {
+            if (b.clip == 0) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                const ViewMapping::PixelBox box = mapping_.toPixelBox(list.clips[b.clip]);
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box.x, box.y, box.w, box.h);
+            }
+            scissorFor = b.clip;
+        }
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
+                       byteOffset(b.firstQuad * 6 * sizeof(GLuint)));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::startWorkers() {
+    if (!workers_.empty()) return;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 6u);
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { workerLoop(); });
+}
+
+void GlRenderer::workerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        auto [id, file] = std::move(queue_.front());
+        queue_.pop_front();
+        ++inFlight_;
+        lock.unlock();
+        Decoded d{id, std::nullopt, {}};
+        d.picture = decodePremultiplied(file, &d.error);
+        lock.lock();
+        --inFlight_;
+        done_.push_back(std::move(d));
+        workDone_.notify_all();
+    }
+}
+
+void GlRenderer::prefetch(const std::vector<eng::TextureId>& ids) {
+    if (resident_.size() < textures_.size()) resident_.resize(textures_.size());
+    std::size_t queued = 0;
+    {
+        std::lock_guard lock(mutex_);
+        for (eng::TextureId id : ids) {
+            if (id >= textures_.size()) continue;
+            const eng::Textures::Entry& e = textures_.entry(id);
+            Resident& r = resident_[id];
+            if (e.file.empty() || r.name || r.failed || r.pending) continue;
+            r.pending = true;
+            queue_.emplace_back(id, e.file);
+            ++queued;
+        }
+    }
+    if (queued == 0) return;
+    startWorkers();
+    workAvailable_.notify_all();
+}
+
+void GlRenderer::finishPrefetch() { takeDecoded(true); }
+
+Picture GlRenderer::readPixels() const {
+    Picture p;
+    p.width = mapping_.drawableWidth;
+    p.height = mapping_.drawableHeight;
+    const std::size_t row = static_cast<std::size_t>(p.width) * 4;
+    std::vector<std::uint8_t> upsideDown(row * static_cast<std::size_t>(p.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    // GL counts rows from the bottom; pictures from the top.
+    p.pixels.resize(upsideDown.size());
+    for (int y = 0; y < p.height; ++y)
+        std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(p.height - 1 - y)),
+                    row, p.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return p;
+}
+
+}  // namespace desktop

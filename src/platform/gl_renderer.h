@@ -1,0 +1,111 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/textures.h"
+#include "picture.h"
+#include "view_mapping.h"
+
+namespace desktop {
+
+/// Draws the engine's frames with OpenGL ES 3: one shader, premultiplied alpha, one draw call for
+/// each run of records that share a texture and a clip. Pictures on disk are decoded on first
+/// use (or ahead of time by `prefetch`, on worker threads) and uploaded with mipmaps, since the
+/// camera shows them well below their size; program-filled textures follow their version.
+/// Needs a current GL context for its whole life, on the thread that calls it.
+class GlRenderer {
+public:
+    explicit GlRenderer(eng::Textures& textures);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Sets the drawable's size in pixels and the visible area in design units; the visible area
+    /// is fitted into the drawable with bars. Call it when either changes.
+    void resize(int drawableWidth, int drawableHeight, eng::Size visible);
+    const ViewMapping& mapping() const { return mapping_; }
+
+    /// Clears the drawable to black and draws `list` into the visible area. Frees the textures
+    /// released since the last frame first.
+    void draw(const eng::DrawList& list);
+    /// Draw calls made by the last `draw`.
+    int drawCalls() const { return drawCalls_; }
+
+    /// Decodes these pictures on worker threads now, so that the first frame that shows them only
+    /// uploads. Ids that are not pictures on disk, or are already resident, are skipped.
+    void prefetch(const std::vector<eng::TextureId>& ids);
+    /// Waits for every prefetch asked so far and uploads what it decoded.
+    void finishPrefetch();
+
+    /// The drawable as it is now (before the swap), row 0 at the top.
+    Picture readPixels() const;
+
+private:
+    struct Resident {
+        unsigned name = 0;  ///< GL texture name; 0 when not uploaded
+        std::uint32_t version = 0;
+        int width = 0;
+        int height = 0;
+        bool failed = false;   ///< a picture that could not be read: drawn as nothing
+        bool pending = false;  ///< being decoded by a worker
+    };
+    struct Decoded {
+        eng::TextureId id;
+        std::optional<Picture> picture;
+        std::string error;
+    };
+
+    /// The GL texture to draw `id` with, uploading it first if needed; 0 when it draws nothing.
+    unsigned bind(eng::TextureId id);
+    void upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps);
+    void freeTexture(eng::TextureId id);
+    void takeDecoded(bool wait, eng::TextureId until = 0);
+    void acceptDecoded(Decoded& d);
+    void workerLoop();
+    void startWorkers();
+
+    eng::Textures& textures_;
+    ViewMapping mapping_;
+    std::vector<Resident> resident_;
+    int drawCalls_ = 0;
+
+    unsigned program_ = 0;
+    int visibleLocation_ = -1;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    std::size_t indexQuads_ = 0;
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    /// A run of quads drawn with one call.
+    struct Batch {
+        unsigned texture;
+        std::uint16_t clip;
+        std::size_t firstQuad;
+        std::size_t quads;
+    };
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+
+    // Decoding ahead of use. Workers only decode; GL work stays on this thread.
+    std::mutex mutex_;
+    std::condition_variable workAvailable_;
+    std::condition_variable workDone_;
+    std::deque<std::pair<eng::TextureId, std::string>> queue_;
+    std::vector<Decoded> done_;
+    std::size_t inFlight_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace desktop

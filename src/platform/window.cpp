@@ -1,0 +1,154 @@
+#include "window.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kTitle = "Velquist Bakery";
+
+void askForContext() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+/// Starts SDL's video with `driver` (nullptr: SDL's own choice). False when it cannot.
+bool startVideo(const char* driver) {
+    if (driver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](std::string sentence) -> std::unique_ptr<Window> {
+        if (error) *error = std::move(sentence);
+        return nullptr;
+    };
+
+    // Headless programs read their input elsewhere and must die of Ctrl-C as usual; a window's
+    // loop wants SIGINT and SIGTERM as a quit event, so that the save is flushed.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+
+    // Offscreen: the offscreen driver needs no display at all. If SDL lacks it, a hidden window
+    // on whatever display there is will do.
+    bool started = false;
+    bool offscreenDriver = false;
+    if (options.offscreen) {
+        const char* env = std::getenv("SDL_VIDEODRIVER");
+        if (env && *env) {
+            started = startVideo(nullptr);
+            offscreenDriver = std::string_view(env) == "offscreen";
+        } else {
+            offscreenDriver = started = startVideo("offscreen");
+            if (!started) started = startVideo(nullptr);
+        }
+    } else {
+        started = startVideo(nullptr);
+        if (started) offscreenDriver = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+        // With no display SDL falls back to drawing offscreen, which would run the game unseen.
+        const char* env = std::getenv("SDL_VIDEODRIVER");
+        const bool asked = env && *env;
+        if (started && !asked && (offscreenDriver || std::string_view(SDL_GetCurrentVideoDriver()) == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail("No display could be opened (is DISPLAY or WAYLAND_DISPLAY set?).");
+        }
+    }
+    if (!started) return fail(std::string("No display could be opened (") + SDL_GetError() + ").");
+
+    askForContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen)
+        flags |= SDL_WINDOW_HIDDEN;
+    else
+        flags |= SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+
+    // From here the window owns the video subsystem and gives it back when it goes.
+    std::unique_ptr<Window> w(new Window());
+    w->offscreen_ = options.offscreen || offscreenDriver;
+    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
+                                  std::max(options.height, 1), flags);
+    if (!w->window_) return fail(std::string("The window could not be created (") + SDL_GetError() + ").");
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        return fail("OpenGL ES 3.0 is not available (" + why + ").");
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    // Adaptive sync first, plain vsync next; without either the loop sleeps between frames.
+    w->vsync_ = false;
+    if (options.vsync && !w->offscreen_) {
+        w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    spdlog::debug("window: driver {}, {}x{} points, {}x{} pixels, vsync {}", SDL_GetCurrentVideoDriver(), w->width(),
+                  w->height(), w->drawableWidth(), w->drawableHeight(), w->vsync_);
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return h;
+}
+
+int Window::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+float Window::pixelDensity() const {
+    const int w = width();
+    return w > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(w) : 1.0f;
+}
+
+bool Window::visible() const {
+    const Uint32 f = SDL_GetWindowFlags(window_);
+    return (f & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace desktop

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/gl_renderer.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+
+namespace {
+
+using desktop::Picture;
+
+/// An offscreen window of `w` × `h` pixels and a renderer on it, or a skip when this machine
+/// cannot make a GL context at all.
+struct Offscreen {
+    std::unique_ptr<desktop::Window> window;
+    eng::Textures textures;
+    std::unique_ptr<desktop::GlRenderer> renderer;
+
+    bool open(int w, int h) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        window = desktop::Window::open({.width = w, .height = h, .offscreen = true}, &error);
+        if (!window) {
+            std::cerr << error << "\n";
+            return false;
+        }
+        renderer = std::make_unique<desktop::GlRenderer>(textures);
+        return true;
+    }
+};
+
+#define OPEN_OR_SKIP(o, w, h) \
+    if (!(o).open(w, h)) GTEST_SKIP() << "no GL context can be made here"
+
+eng::DrawRecord quad(eng::Rect r, eng::Color4 color, eng::TextureId texture = eng::kWhiteTexture,
+                     std::uint16_t clip = 0) {
+    eng::DrawRecord d;
+    d.texture = texture;
+    d.corners = {eng::Vec2{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+    d.uv = {eng::Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    d.color = color;
+    d.clip = clip;
+    return d;
+}
+
+/// The pixel at a design point, read from a picture made with a scale of `scale` pixels per unit
+/// and no bars.
+eng::Color4 at(const Picture& p, float x, float y, float scale) {
+    const int px = static_cast<int>(x * scale);
+    const int py = p.height - 1 - static_cast<int>(y * scale);
+    const std::uint8_t* c = &p.pixels[(static_cast<std::size_t>(py) * p.width + px) * 4];
+    return {c[0], c[1], c[2], c[3]};
+}
+
+void expectNear(eng::Color4 got, eng::Color4 want, const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(got.r, want.r, 2);
+    EXPECT_NEAR(got.g, want.g, 2);
+    EXPECT_NEAR(got.b, want.b, 2);
+}
+
+constexpr eng::Color4 kRed{255, 0, 0, 255};
+constexpr eng::Color4 kBlue{0, 0, 255, 255};
+constexpr eng::Color4 kBlack{0, 0, 0, 255};
+
+TEST(GlRenderer, OrderTintOpacityAndClip) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 200, 100);
+    o.renderer->resize(200, 100, {100, 50});
+
+    eng::DrawList list;
+    list.clips.push_back({50, 0, 25, 50});                 // clip 1: x 50..75
+    list.records.push_back(quad({0, 0, 100, 50}, kBlue));  // covered by the next one
+    list.records.push_back(quad({0, 0, 100, 50}, kRed));
+    list.records.push_back(quad({0, 0, 50, 50}, {0, 128, 0, 128}));  // green at half opacity
+    list.records.push_back(quad({0, 25, 100, 25}, kBlue, eng::kWhiteTexture, 1));
+    o.renderer->draw(list);
+    const Picture p = o.renderer->readPixels();
+    ASSERT_EQ(p.width, 200);
+    ASSERT_EQ(p.height, 100);
+
+    const struct {
+        float x, y;
+        eng::Color4 want;
+        const char* what;
+    } cases[] = {
+        {90, 10, kRed, "a later quad covers an earlier one"},
+        {20, 10, {127, 128, 0, 255}, "half-opaque green over red, premultiplied"},
+        {60, 40, kBlue, "inside the clip"},
+        {90, 40, kRed, "right of the clip: untouched"},
+        {40, 40, {127, 128, 0, 255}, "left of the clip: untouched"},
+        {60, 10, kRed, "below the clipped quad"},
+    };
+    for (const auto& c : cases) expectNear(at(p, c.x, c.y, 2), c.want, c.what);
+    // Same texture, clip 0, clip 0, clip 0, then clip 1: two calls.
+    EXPECT_EQ(o.renderer->drawCalls(), 2);
+}
+
+TEST(GlRenderer, PicturesAreDecodedPremultipliedAndUpright) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 100, 100);
+    o.renderer->resize(100, 100, {100, 100});
+
+    // 4 × 4: the top half opaque red, the bottom half blue at half opacity (straight alpha).
+    Picture art{4, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool top = y < 2;
+            art.pixels.insert(art.pixels.end(), {std::uint8_t(top ? 255 : 0), 0, std::uint8_t(top ? 0 : 255),
+                                                 std::uint8_t(top ? 255 : 128)});
+        }
+    const auto dir = std::filesystem::temp_directory_path() / ("vq-render-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "art.png").string();
+    ASSERT_TRUE(desktop::savePng(art, file));
+
+    const eng::TextureId drawn = o.textures.addFile(file, 4, 4);
+    const eng::TextureId fetched = o.textures.addFile(file, 4, 4);
+    const eng::TextureId missing = o.textures.addFile((dir / "nothing.png").string(), 4, 4);
+    o.renderer->prefetch({fetched, missing});
+    o.renderer->finishPrefetch();
+
+    eng::DrawList list;
+    list.records.push_back(quad({0, 0, 50, 100}, {255, 255, 255, 255}, drawn));
+    list.records.push_back(quad({50, 0, 50, 100}, {255, 255, 255, 255}, fetched));
+    list.records.push_back(quad({0, 0, 100, 100}, {255, 255, 255, 255}, missing));  // draws nothing
+    o.renderer->draw(list);
+    const Picture p = o.renderer->readPixels();
+    for (float x : {25.0f, 75.0f}) {
+        expectNear(at(p, x, 80, 1), kRed, "top of the picture at the top");
+        expectNear(at(p, x, 20, 1), {0, 0, 128, 255}, "half-opaque blue, premultiplied");
+    }
+    EXPECT_EQ(o.renderer->drawCalls(), 2);
+
+    // Purged, it is freed and comes back from disk when drawn again.
+    o.textures.release(drawn);
+    o.textures.want(drawn);
+    o.renderer->draw(list);
+    expectNear(at(o.renderer->readPixels(), 25, 80, 1), kRed, "reloaded after a purge");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GlRenderer, ProgramFilledTexturesFollowTheirVersion) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 16, 16);
+    o.renderer->resize(16, 16, {16, 16});
+    const eng::TextureId atlas = o.textures.addBuffer(1, 1);
+    eng::DrawList list;
+    list.records.push_back(quad({0, 0, 16, 16}, {255, 255, 255, 255}, atlas));
+
+    o.textures.setPixels(atlas, 1, 1, {255, 0, 0, 255});
+    o.renderer->draw(list);
+    expectNear(at(o.renderer->readPixels(), 8, 8, 1), kRed, "first upload");
+    o.textures.pixels(atlas)[0] = 0;
+    o.textures.pixels(atlas)[2] = 255;
+    o.renderer->draw(list);
+    expectNear(at(o.renderer->readPixels(), 8, 8, 1), kRed, "unchanged version: the old upload stays");
+    o.textures.touch(atlas);
+    o.renderer->draw(list);
+    expectNear(at(o.renderer->readPixels(), 8, 8, 1), kBlue, "new version: uploaded again");
+}
+
+TEST(GlRenderer, BarsWhenTheShapesDiffer) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 200, 200);
+    o.renderer->resize(200, 200, {100, 50});  // a wide picture on a square drawable: bars above and below
+    eng::DrawList list;
+    list.records.push_back(quad({0, 0, 100, 50}, kRed));
+    o.renderer->draw(list);
+    const Picture p = o.renderer->readPixels();
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* c = &p.pixels[(static_cast<std::size_t>(y) * p.width + x) * 4];
+        return eng::Color4{c[0], c[1], c[2], c[3]};
+    };
+    const struct {
+        int y;
+        eng::Color4 want;
+    } rows[] = {{0, kBlack}, {49, kBlack}, {50, kRed}, {149, kRed}, {150, kBlack}, {199, kBlack}};
+    for (const auto& r : rows) expectNear(pixel(100, r.y), r.want, "row " + std::to_string(r.y));
+}
+
+}  // namespace
