@@ -28,6 +28,7 @@ void Engine::frame(double dt) {
         work_.clear();
         running_->forEachInOrder([this](Node& n) { work_.push_back(&n); });
         const float step = static_cast<float>(dt);
+        std::erase_if(work_, [](Node* n) { return n->held(); });
         for (Node* n : work_) n->stepTimers(step);
         for (Node* n : work_) n->stepActions(step);
         for (Node* n : work_) n->advance(step);

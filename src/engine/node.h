@@ -207,6 +207,10 @@ public:
     void stepTimers(float dt);
     /// Steps this node's actions by dt.
     void stepActions(float dt);
+    /// A held node's actions and timers stand still (its children's go on) until it is let go:
+    /// a scene frozen under a popup resumes where it stopped.
+    void setHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
     bool hasWork() const { return !actions_.empty() || !timers_.empty() || update_ != nullptr; }
     /// Visits the subtree in drawing order (children with negative z, the node, the rest).
     template <class F>
@@ -270,6 +274,7 @@ private:
     std::vector<ActionPtr> actions_;
     std::vector<ActionPtr> deadActions_;
     bool steppingActions_ = false;
+    bool held_ = false;
     std::vector<std::unique_ptr<Timer>> timers_;
     bool steppingTimers_ = false;
     std::uint32_t timerGeneration_ = 0;

@@ -208,3 +208,25 @@ TEST(Timers, PauseStopsTimeNotDrawingOrTouch) {
 }
 
 }  // namespace
+
+TEST(Timers, AHeldNodeStandsStillAndResumesWhereItStopped) {
+    vqtest::Stage stage;
+    eng::Node& host = stage.node();
+    eng::Node& child = stage.node(&host);
+    int ticks = 0;
+    host.schedule(
+        "tick", [&] { ++ticks; }, 0.5f);
+    host.run(eng::moveBy(1, {60, 0}));
+    child.run(eng::moveBy(1, {60, 0}));
+    stage.play(30);
+    host.setHeld(true);
+    stage.play(120);
+    EXPECT_EQ(ticks, 1) << "a held node's timers wait";
+    EXPECT_NEAR(host.position().x, 30, 0.01) << "and its actions";
+    EXPECT_EQ(child.position().x, 60) << "its children go on";
+    EXPECT_TRUE(host.runsAnyAction()) << "held, its input lock still holds";
+    host.setHeld(false);
+    stage.play(30);
+    EXPECT_EQ(host.position().x, 60);
+    EXPECT_EQ(ticks, 2);
+}
