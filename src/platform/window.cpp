@@ -64,6 +64,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
             if (!started) started = startVideo(nullptr);
         }
     } else {
+        // With no display at all, say so before the video drivers' probing prints its own noise.
+        auto set = [](const char* name) {
+            const char* v = std::getenv(name);
+            return v && *v;
+        };
+        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+            return fail("No display could be opened (is DISPLAY or WAYLAND_DISPLAY set?).");
         started = startVideo(nullptr);
         if (started) offscreenDriver = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
         // With no display SDL falls back to drawing offscreen, which would run the game unseen.
