@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     hooks.background = [&] { game.applicationDidEnterBackground(); };
     hooks.foreground = [&] { game.applicationWillEnterForeground(); };
     hooks.stopRequested = [&] { return game.quitRequested(); };
+    hooks.resized = [&](const desktop::ViewMapping& mapping) { fonts.setDensity(mapping.pixelsPerUnitY()); };
     const int status = desktop::run(*window, renderer, game.engine(), hooks);
     return status;
 }
