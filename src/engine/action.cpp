@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "node.h"
 
@@ -50,59 +51,19 @@ namespace {
 
 // Moves ------------------------------------------------------------------------------------
 
-/// A move by an amount, which also follows other moves of the node made meanwhile.
-class MoveBy : public Action {
+/// A move of the node's position, by an amount or to a point, in a straight line or in hops.
+/// Moves overlap by adding up: each follows what other moves did to the node meanwhile. A move
+/// to a point that no other move rode along with lands exactly on it.
+class Move : public Action {
 public:
-    MoveBy(double seconds, Vec2 by) : Action(seconds), delta_(by) {}
+    /// A move by `by`; with `to`, a move to that point (the amount is taken at the start).
+    Move(double seconds, Vec2 by, std::optional<Vec2> to, float height, int jumps)
+        : Action(seconds), delta_(by), to_(to), height_(height), jumps_(std::max(1, jumps)) {}
     void start(Node& target) override {
         Action::start(target);
         start_ = previous_ = target.position();
         followed_ = false;
-    }
-    void update(float t) override {
-        Vec2 now = target_->position();
-        if (now != previous_) followed_ = true;
-        start_ += now - previous_;
-        Vec2 p = t >= 1 ? start_ + delta_ : start_ + delta_ * t;
-        target_->setPosition(p);
-        previous_ = p;
-    }
-
-protected:
-    Vec2 delta_;
-    Vec2 start_, previous_;
-    bool followed_ = false;  ///< another move shifted the node while this one ran
-};
-
-class MoveTo : public MoveBy {
-public:
-    MoveTo(double seconds, Vec2 to) : MoveBy(seconds, {}), to_(to) {}
-    void start(Node& target) override {
-        MoveBy::start(target);
-        delta_ = to_ - target.position();
-    }
-    void update(float t) override {
-        // Arrive exactly on the goal unless other moves were riding along.
-        if (t >= 1 && !followed_ && target_->position() == previous_) {
-            target_->setPosition(to_);
-            previous_ = to_;
-            return;
-        }
-        MoveBy::update(t);
-    }
-
-private:
-    Vec2 to_;
-};
-
-class JumpBy : public Action {
-public:
-    JumpBy(double seconds, Vec2 by, float height, int jumps)
-        : Action(seconds), delta_(by), height_(height), jumps_(std::max(1, jumps)) {}
-    void start(Node& target) override {
-        Action::start(target);
-        start_ = previous_ = target.position();
-        followed_ = false;
+        if (to_) delta_ = *to_ - start_;
     }
     void update(float t) override {
         Vec2 now = target_->position();
@@ -110,43 +71,26 @@ public:
         start_ += now - previous_;
         Vec2 p;
         if (t >= 1) {
-            p = start_ + delta_;
+            p = to_ && !followed_ ? *to_ : start_ + delta_;
         } else {
-            float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-            float hop = height_ * 4 * frac * (1 - frac);
+            float hop = 0;
+            if (height_ != 0) {
+                float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+                hop = height_ * 4 * frac * (1 - frac);
+            }
             p = start_ + Vec2{delta_.x * t, delta_.y * t + hop};
         }
         target_->setPosition(p);
         previous_ = p;
     }
 
-protected:
+private:
     Vec2 delta_;
+    std::optional<Vec2> to_;
     float height_;
     int jumps_;
     Vec2 start_, previous_;
     bool followed_ = false;  ///< another move shifted the node while this one ran
-};
-
-class JumpTo : public JumpBy {
-public:
-    JumpTo(double seconds, Vec2 to, float height, int jumps) : JumpBy(seconds, {}, height, jumps), to_(to) {}
-    void start(Node& target) override {
-        JumpBy::start(target);
-        delta_ = to_ - target.position();
-    }
-    void update(float t) override {
-        // Land exactly on the goal unless other moves were riding along, as a move-to does.
-        if (t >= 1 && !followed_ && target_->position() == previous_) {
-            target_->setPosition(to_);
-            previous_ = to_;
-            return;
-        }
-        JumpBy::update(t);
-    }
-
-private:
-    Vec2 to_;
 };
 
 // Scales, rotations, fades, tints --------------------------------------------------------------
@@ -568,10 +512,10 @@ float elasticInOut(float t, float period) {
 
 // Factories ---------------------------------------------------------------------------------------
 
-ActionPtr moveTo(double s, Vec2 to) { return std::make_unique<MoveTo>(s, to); }
-ActionPtr moveBy(double s, Vec2 by) { return std::make_unique<MoveBy>(s, by); }
-ActionPtr jumpTo(double s, Vec2 to, float h, int n) { return std::make_unique<JumpTo>(s, to, h, n); }
-ActionPtr jumpBy(double s, Vec2 by, float h, int n) { return std::make_unique<JumpBy>(s, by, h, n); }
+ActionPtr moveTo(double s, Vec2 to) { return std::make_unique<Move>(s, Vec2{}, to, 0, 1); }
+ActionPtr moveBy(double s, Vec2 by) { return std::make_unique<Move>(s, by, std::nullopt, 0, 1); }
+ActionPtr jumpTo(double s, Vec2 to, float h, int n) { return std::make_unique<Move>(s, Vec2{}, to, h, n); }
+ActionPtr jumpBy(double s, Vec2 by, float h, int n) { return std::make_unique<Move>(s, by, std::nullopt, h, n); }
 ActionPtr place(Vec2 at) {
     return std::make_unique<Instant>([at](Node& n) { n.setPosition(at); });
 }
