@@ -75,6 +75,35 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         game_.frames(1);
         return ok();
     });
+    define("open", [this](const std::vector<std::string>& a) {
+        double code = 0, index = 0;
+        const bool modeOk = a.size() == 1 || (a.size() == 2 && a[1] == "walk-in") ||
+                            (a.size() == 3 && (a[1] == "order" || a[1] == "contest") && number(a[2], index));
+        if (a.empty() || !number(a[0], code) || !modeOk)
+            return fail("expected: open CODE [walk-in | order ROW | contest SLOT]");
+        app::GameState& s = game_.game().state();
+        const int scene = static_cast<int>(code);
+        const std::string mode = a.size() > 1 ? a[1] : "walk-in";
+        // What the openers set: the level popup, the order book's Play, the contest's slot tap.
+        for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
+        if (mode == "walk-in") {
+            s.DirectTapLevel = true;
+            s.OrderPelay = 0;
+        } else if (mode == "order") {
+            s.OrderPelay = static_cast<int>(index);
+            s.DirectTapLevel = false;
+            s.LastTapLevelInt = 0;
+        } else {
+            s.ContestViewInt = static_cast<int>(index);
+            s.ContestViewSelect = scene;
+            s.OrderPelay = 0;
+            s.DirectTapLevel = false;
+            s.LastTapLevelInt = 0;
+        }
+        if (!game_.context().open(scene)) return fail("no scene has code " + a[0]);
+        game_.frames(1);
+        return ok();
+    });
     define("state", [this](const std::vector<std::string>&) { return state(); });
     define("nodes", [this](const std::vector<std::string>&) { return nodes(); });
     define("log", [this](const std::vector<std::string>&) {
