@@ -15,8 +15,7 @@ struct BusyScene {
     eng::Engine engine{{1136, 640}};
 
     explicit BusyScene(int sprites) {
-        for (int i = 0; i < 8; ++i)
-            images.add("Piece_" + std::to_string(i) + ".png", {48, 48}, "piece.png", 96, 96);
+        for (int i = 0; i < 8; ++i) images.add("Piece_" + std::to_string(i) + ".png", {48, 48}, "piece.png", 96, 96);
         auto scene = std::make_unique<eng::Scene>(eng::Size{1136, 640});
         auto& layer = scene->add(std::make_unique<eng::Layer>(eng::Size{1136, 640}));
         for (int i = 0; i < sprites; ++i) {
@@ -25,7 +24,9 @@ struct BusyScene {
             s.run(eng::repeatForever(eng::sequence(
                 eng::together(eng::moveBy(0.5, {10, 5}), eng::rotateBy(0.5, 30), eng::fadeTo(0.5, 128)),
                 eng::together(eng::moveBy(0.5, {-10, -5}), eng::rotateBy(0.5, -30), eng::fadeTo(0.5, 255)))));
-            if (i % 10 == 0) s.schedule("tick", [] {}, 0.25f);
+            if (i % 10 == 0)
+                s.schedule(
+                    "tick", [] {}, 0.25f);
         }
         engine.runScene(std::move(scene));
     }

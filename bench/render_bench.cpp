@@ -74,11 +74,13 @@ struct BareLoop {
     std::vector<float> vertices;
 
     BareLoop() {
-        const char* vs = "#version 300 es\nlayout(location=0) in vec2 p; layout(location=1) in vec2 t;"
-                         "layout(location=2) in vec4 c; out vec2 uv; out vec4 k; uniform vec2 v;"
-                         "void main(){ uv=t; k=c; gl_Position=vec4(p/v*2.0-1.0,0.0,1.0); }";
-        const char* fs = "#version 300 es\nprecision mediump float; in vec2 uv; in vec4 k; uniform sampler2D s;"
-                         "out vec4 o; void main(){ o=texture(s,uv)*k; }";
+        const char* vs =
+            "#version 300 es\nlayout(location=0) in vec2 p; layout(location=1) in vec2 t;"
+            "layout(location=2) in vec4 c; out vec2 uv; out vec4 k; uniform vec2 v;"
+            "void main(){ uv=t; k=c; gl_Position=vec4(p/v*2.0-1.0,0.0,1.0); }";
+        const char* fs =
+            "#version 300 es\nprecision mediump float; in vec2 uv; in vec4 k; uniform sampler2D s;"
+            "out vec4 o; void main(){ o=texture(s,uv)*k; }";
         auto shader = [](GLenum kind, const char* src) {
             GLuint id = glCreateShader(kind);
             glShaderSource(id, 1, &src, nullptr);
