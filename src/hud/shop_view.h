@@ -9,11 +9,14 @@
 
 #include "app/context.h"
 #include "app/ombrix.h"
+#include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "hud/hud_host.h"
 
 namespace hud {
+
+struct HudParts;
 
 /// The heads-up layer of a play scene: coin and star panels, the store with its free-coins
 /// video, the double-coins, rate-us and lock popups, the customer's order bubble, its check and
@@ -23,6 +26,7 @@ public:
     /// `hostCode` is the host's own scene code (0 map, 1 dress-up, 2..10 kitchens, 11 contest
     /// hall), so that the HUD acts on a kitchen only when its host is that kitchen.
     ShopView(app::Context& ctx, HudHost& host, int hostCode);
+    /// Credits whatever coins and stars are still flying to the panels.
     ~ShopView() override;
 
     // Panels and touch routing.
@@ -77,8 +81,11 @@ public:
     eng::Layer& contentLayer();
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+
+    std::unique_ptr<HudParts> parts_;
 };
 
 }  // namespace hud
