@@ -39,9 +39,7 @@ StoryView::StoryView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSize),
     auto zoom = [U] { return scaleTo(3, 1.2f * U); };
     frames_[1]->run(sequence(delay(1), zoom(), fadeOut(1)));
     frames_[2]->run(sequence(delay(5.5), zoom(), fadeOut(1)));
-    frames_[3]->run(sequence(delay(10), call([this] { startGirlHint(); }), delay(6.2), call([this] {
-                                 for (Sprite* s : {girl_, bubbles_[1], bubbles_[2], bubbles_[3]}) s->setScale(0);
-                             }),
+    frames_[3]->run(sequence(delay(10), call([this] { startGirlHint(); }), delay(6.2), call([this] { endGirlHint(); }),
                              fadeOut(0)));
     frames_[4]->run(sequence(delay(17), zoom(), fadeOut(1)));
     frames_[5]->run(sequence(delay(21.5), zoom(), fadeOut(1)));
@@ -65,6 +63,14 @@ void StoryView::startGirlHint() {
     bubbles_[1]->run(sequence(delay(0.8), scaleTo(0.3, U)));
     bubbles_[2]->run(sequence(delay(1.1), scaleTo(0.3, U)));
     bubbles_[3]->run(sequence(delay(1.4), scaleTo(0.3, U), delay(4), together(scaleTo(2, 2 * U), moveBy(2, {300, 0}))));
+}
+
+void StoryView::endGirlHint() {
+    // The third bubble may still be growing; it must not carry on over the frames that follow.
+    for (Sprite* s : {girl_, bubbles_[1], bubbles_[2], bubbles_[3]}) {
+        s->stopAllActions();
+        s->setScale(0);
+    }
 }
 
 void StoryView::endOfStory() {

@@ -22,6 +22,7 @@ public:
 private:
     bool onTouchBegan(const eng::Touch& touch);
     void startGirlHint();
+    void endGirlHint();
     void endOfStory();
 
     app::Context& ctx_;
