@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "frontend/level_screen.h"
 #include "frontend/loding_screen.h"
 #include "frontend/main_screen.h"
 #include "frontend/story_view.h"
@@ -11,5 +12,6 @@ app::SceneTable makeSceneTable() {
     table.add("MainScreen", &frontend::MainScreen::createScene);
     table.add("StoryView", &frontend::StoryView::createScene);
     table.add("Loding_Screen", &frontend::Loding_Screen::createScene);
+    table.add("LevelScreen", &frontend::LevelScreen::createScene, app::kMap);
     return table;
 }
