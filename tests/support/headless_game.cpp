@@ -81,7 +81,9 @@ HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), cloc
     config.frame = options_.frame;
     config.seed = options_.seed;
     app::Devices devices{textures_, *fonts_, *audio_, *store_, clock_, {}, {}};
-    game_ = std::make_unique<app::GameApp>(devices, config, makeSceneTable());
+    app::SceneTable scenes = makeSceneTable();
+    for (auto& [name, factory] : options_.extraScenes) scenes.add(name, factory);
+    game_ = std::make_unique<app::GameApp>(devices, config, std::move(scenes));
     audio_->attach(game_->journal());
     if (!game_->loadAssets(&error_)) return;
     game_->launch();

@@ -53,6 +53,8 @@ public:
         std::int64_t nowMs = kDefaultNow;
         bool returning = false;  ///< start as a player who has pressed Play once
         std::string assetDir;    ///< empty: the baked assets of this build
+        /// Scenes a test adds to (or replaces in) the game's table, by class name.
+        std::vector<std::pair<std::string, app::SceneTable::Factory>> extraScenes;
     };
 
     explicit HeadlessGame(Options options);
