@@ -34,6 +34,11 @@ GameApp::GameApp(Devices devices, Config config, SceneTable scenes)
 }
 
 GameApp::~GameApp() {
+    // The running scene ends first, while the state that its layers settle on the way out (coins
+    // still flying to a panel) is there; the engine is paused, so nothing else of it runs.
+    engine_.pause();
+    engine_.runScene(std::make_unique<eng::Scene>(metrics_.ViewResolutionSize));
+    engine_.frame(0);
     // Whatever the last frame wrote is saved before the devices go.
     if (devices_.store.dirty()) devices_.store.commit();
     devices_.audio.stopAllEffects();
