@@ -130,7 +130,8 @@ ShopView::ShopView(app::Context& ctx, HudHost& host, int hostCode)
     touch.began = [this](const Touch& t) { return onTouchBegan(t); };
     touch.moved = [this](const Touch& t) { onTouchMoved(t); };
     touch.ended = [this](const Touch& t) { onTouchEnded(t); };
-    touch.cancelled = touch.ended;
+    // A lost touch is no tap on the store's list.
+    touch.cancelled = touch.moved;
     setTouchListener(std::move(touch));
     ctx.engine.setInputEnabled(true);
 }
