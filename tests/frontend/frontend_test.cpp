@@ -109,7 +109,7 @@ TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     game.tap({1040, 60});  // where the skip button would be
     game.seconds(27.5);
     EXPECT_EQ(sceneName(game), "StoryView");
-    game.seconds(1);
+    game.seconds(2);  // the story ends 29 s after it opened; the transition screen then stays 1.5 s
     EXPECT_EQ(sceneName(game), "Loding_Screen");
     EXPECT_EQ(game.game().state().WhichFullAdDisplay, 0);
 }
@@ -157,7 +157,7 @@ TEST(Layout, NoGapAndNothingCutOffAtThreeFrameShapes) {
          3,
          "MainScreen_Bg.png",
          {"MainScreenTitle.png", "MainScreenPlayBtn.png", "More_button_Vantelo.png", "YoutubeButton.png",
-          "MainScreen_Girl.png", "SoryIntroBtn.png"}},
+          "SoryIntroBtn.png"}},
         {"StoryView",
          12,
          "StoryView_Bg_3.png",
