@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/bar.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 
 namespace support {
@@ -17,6 +19,11 @@ std::vector<NodeView> readNodes(eng::Node& root) {
         v.node = &n;
         if (auto* s = dynamic_cast<eng::Sprite*>(&n)) {
             v.content = s->image();
+        } else if (auto* b = dynamic_cast<eng::Bar*>(&n)) {
+            v.content = b->sprite().image();
+        } else if (auto* l = dynamic_cast<eng::Label*>(&n)) {
+            v.content = l->text();
+            v.isText = true;
         } else {
             return;
         }

@@ -1,0 +1,424 @@
+// The level map played through the headless game: its orders and their timer, the bakery popups
+// and the router, the order book, and the judgement and payout of an order on the way back from
+// its kitchen.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "orders/storage.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using support::HeadlessGame;
+using support::NodeView;
+
+/// A folder for a save that two games in turn open; removed at the end.
+struct SaveFolder {
+    SaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velquist-map-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~SaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+/// A returning player's game with the level map open, after its 1.2 s start-up lock.
+struct Map {
+    explicit Map(std::string saveDir = {}, eng::Size frame = {1136, 640}) : game(options(saveDir, frame)) {
+        EXPECT_TRUE(game.started()) << game.error();
+    }
+    static HeadlessGame::Options options(std::string saveDir, eng::Size frame) {
+        HeadlessGame::Options o;
+        o.returning = true;
+        o.saveDir = std::move(saveDir);
+        o.frame = frame;
+        return o;
+    }
+    /// Opens the map as the menu's Play does: on the overview.
+    void open(double settle = 1.3) {
+        state().LastTapLevelInt = 0;
+        game.context().open("LevelScreen");
+        game.frames(1);
+        game.game().journal().take();
+        game.seconds(settle);
+    }
+    app::GameState& state() { return game.game().state(); }
+
+    /// The shown sprite or label a person would see with that picture or text, if any.
+    std::optional<NodeView> find(std::string_view content) {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == content && n.shown && n.box.w > 0 && n.box.h > 0) return n;
+        return std::nullopt;
+    }
+    /// Whether a shown sprite asks for that picture, drawn yet or not: the kitchens' art comes later.
+    bool asks(std::string_view image) {
+        auto nodes = game.visibleNodes();
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const NodeView& n) { return n.content == image && n.shown; });
+    }
+    std::vector<NodeView> all(std::string_view prefix, std::string_view suffix = "") {
+        std::vector<NodeView> out;
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content.starts_with(prefix) && n.content.ends_with(suffix) && n.shown && n.box.w > 0)
+                out.push_back(n);
+        return out;
+    }
+    /// Taps the middle of what shows that picture; false if nothing does.
+    bool tap(std::string_view content) {
+        auto n = find(content);
+        if (!n) return false;
+        game.tap(n->box.centre());
+        return true;
+    }
+    std::vector<std::string> log(std::string_view kind) {
+        std::vector<std::string> out;
+        for (const auto& e : game.game().journal().take())
+            if (e.kind == kind) out.push_back(e.name);
+        return out;
+    }
+    int saved(const std::string& key) {
+        auto all = game.saved();
+        return all.count(key) ? std::stoi(all[key]) : 0;
+    }
+
+    HeadlessGame game;
+};
+
+/// Writes pending orders into the save, in slots 1, 2..., as the map would have.
+void saveOrders(HeadlessGame& game, const std::vector<orders::Order>& list) {
+    app::GameState scratch;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        scratch.OrderItem[i + 1] = orders::toRow(list[i]);
+        orders::saveRow(scratch, game.context().store, static_cast<int>(i + 1));
+    }
+}
+
+orders::Order order(int customer, int scene, std::vector<std::pair<int, int>> items, int extra1 = 0, int extra2 = 0) {
+    orders::Order o{.OrderCustomer = customer, .OrderScene = scene, .OrderExtra1 = extra1, .OrderExtra2 = extra2};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        o.OrderCategory[i] = items[i].first;
+        o.OrderCategoryItem[i] = items[i].second;
+    }
+    return o;
+}
+
+TEST(LevelMap, OrdersArriveSixSecondsInThenEveryTenUpToFourWithDistinctCustomersAndSurviveARestart) {
+    SaveFolder folder;
+    std::array<orders::Row, 5> rows{};
+    {
+        Map map(folder.path);
+        map.open(0);
+        map.game.seconds(5.9);
+        EXPECT_EQ(map.state().MaxOrder, 0);
+        for (int n = 1; n <= 4; ++n) {
+            map.game.seconds(n == 1 ? 0.2 : 10);
+            EXPECT_EQ(map.state().MaxOrder, n) << "after tick " << n;
+        }
+        map.game.seconds(30);
+        EXPECT_EQ(map.state().MaxOrder, 4);
+        const auto sounds = map.log("sound");
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "call_ring_1.mp3"), 4) << "the fifth tick rings no more";
+
+        std::set<int> customers;
+        for (int r = 1; r <= 4; ++r) {
+            const auto& row = map.state().OrderItem[static_cast<std::size_t>(r)];
+            customers.insert(row[0]);
+            EXPECT_EQ(map.saved(orders::orderKey(r, 0)), row[0]);
+            EXPECT_TRUE(row[1] >= app::kCake && row[1] <= app::kWeddingCake) << "a kitchen: " << row[1];
+            rows[static_cast<std::size_t>(r)] = row;
+        }
+        EXPECT_EQ(customers.size(), 4u);
+        EXPECT_GE(*customers.begin(), 1);
+        EXPECT_LE(*customers.rbegin(), 5);
+
+        // The book shows the four customers, the first one picked out.
+        ASSERT_TRUE(map.tap("LevelOrderBtn.png"));
+        map.game.seconds(1);
+        EXPECT_TRUE(map.find(fmt::format("OrderCharacter_{}_1.png", rows[1][0])));
+        for (int r = 2; r <= 4; ++r)
+            EXPECT_TRUE(map.find(fmt::format("OrderCharacter_{}.png", rows[static_cast<std::size_t>(r)][0]))) << r;
+    }
+    Map again(folder.path);
+    again.open();
+    EXPECT_EQ(again.state().MaxOrder, 4);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(again.state().OrderItem[static_cast<std::size_t>(r)], rows[static_cast<std::size_t>(r)]) << r;
+}
+
+TEST(LevelMap, ABakeryPopupOffersItsKitchenAndTheTwoBeforeItAndBakeryOneLeadsToDressUp) {
+    struct Case {
+        int bakery;
+        std::vector<int> kitchens;
+    };
+    for (const Case& c : {Case{2, {2}}, Case{3, {3, 2}}, Case{7, {7, 6, 5}}, Case{10, {10, 9, 8}}, Case{1, {}}}) {
+        SCOPED_TRACE(fmt::format("bakery {}", c.bakery));
+        Map map;
+        map.open();
+        ASSERT_TRUE(map.tap(fmt::format("LevelScreen_Icon_{}.png", c.bakery)));
+        EXPECT_EQ(map.state().LastTapLevelInt, c.bakery);
+        map.game.seconds(5);
+        std::vector<int> offered;
+        for (const NodeView& icon : map.all("ContestPopupItem_", "_1.png")) {
+            EXPECT_EQ(icon.content, fmt::format("ContestPopupItem_{}_1.png", icon.tag));
+            offered.push_back(icon.tag);
+        }
+        EXPECT_EQ(offered, c.kitchens);
+        if (c.kitchens.empty()) {
+            EXPECT_EQ(map.state().RedrctLevel, app::kDressup);
+            EXPECT_FALSE(map.state().isPlayAreaPopupOpen);
+        } else {
+            EXPECT_TRUE(map.find("ClosePopupButton.png")) << "the close button once the popup has opened";
+        }
+    }
+}
+
+TEST(LevelMap, AKitchenChoiceAsksForAnInterstitialAndRoutesAsAWalkIn) {
+    Map map;
+    map.open();
+    std::fill(map.state().RankItem.begin(), map.state().RankItem.end(), 7);
+    ASSERT_TRUE(map.tap("LevelScreen_Icon_3.png"));
+    map.game.seconds(5);
+    map.state().OrderPelay = 2;
+    map.state().DirectTapLevel = false;
+    map.log("host");
+    ASSERT_TRUE(map.tap("ContestPopupItem_2_1.png"));
+    map.game.seconds(0.3);
+
+    const app::GameState& s = map.state();
+    EXPECT_EQ(s.RedrctLevel, app::kCake);
+    EXPECT_EQ(s.WhichFullAdDisplay, 1);
+    EXPECT_TRUE(s.DirectTapLevel);
+    EXPECT_EQ(s.OrderPelay, 0);
+    EXPECT_EQ(s.LastTapLevelInt, 3) << "the camera starts at the bakery on the way back";
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(s.RankItem[static_cast<std::size_t>(i)], i >= 10 && i <= 89 ? 0 : 7) << i;
+    EXPECT_EQ(map.log("host"), (std::vector<std::string>{"showIconAd", "interstitialAd", "bannerAdTop"}));
+}
+
+TEST(LevelMap, TheOrderBookBrowsesRowsShowsEachOrderAndItsRewardAndPlaysTheChosenOne) {
+    Map map;
+    saveOrders(map.game,
+               {order(4, 2, {{2, 5}}), order(1, 3, {{1, 3}, {2, 7}}, 2, 3), order(5, 4, {{1, 1}, {2, 2}, {3, 3}}, 4)});
+    map.open();
+    ASSERT_TRUE(map.tap("LevelOrderBtn.png"));
+    map.game.seconds(1);
+    EXPECT_TRUE(map.find("OrderCharacter_4_1.png"));
+    EXPECT_TRUE(map.find("OrderCharacter_1.png"));
+    EXPECT_TRUE(map.find("OrderCharacter_5.png"));
+    EXPECT_EQ(map.all("OrderCharacter_").size(), 3u) << "no fourth customer";
+
+    struct Detail {
+        int customer;
+        std::vector<std::string> pictures;
+        std::string coins, stars;
+    };
+    const std::vector<Detail> details = {
+        {4, {"CackDecorationItem_1_0.png", "CakeDecoSubThmb_2_5.png"}, "+200", "+100"},
+        {1,
+         {"JM_UseGlass_2_1.png", "JM_UseGlass_Juice_Conterst_3_2.png", "JuiceDecoSubThmb_1_3.png",
+          "CakeDecoSubThmb_4_7.png"},
+         "+300",
+         "+150"},
+        {5,
+         {"DecorationCooki_4.png", "CookiDecoSubThmb_1_1.png", "CakeDecoSubThmb_4_2.png", "CookiDecoSubThmb_3_3.png"},
+         "+400",
+         "+200"},
+    };
+    for (std::size_t row = 0; row < details.size(); ++row) {
+        const Detail& d = details[row];
+        SCOPED_TRACE(fmt::format("row {}", row + 1));
+        if (row > 0) {
+            ASSERT_TRUE(map.tap(fmt::format("OrderCharacter_{}.png", d.customer)));
+            map.game.seconds(1);
+        }
+        EXPECT_TRUE(map.find(fmt::format("OrderCharacter_{}_1.png", d.customer))) << "picked out";
+        for (const std::string& p : d.pictures) EXPECT_TRUE(map.asks(p)) << p;
+        if (row > 0) {
+            EXPECT_FALSE(map.asks(details[row - 1].pictures[0])) << "the last row's product has gone";
+        }
+        EXPECT_TRUE(map.find(d.coins));
+        EXPECT_TRUE(map.find(d.stars));
+    }
+
+    map.state().RankItem[55] = 3;
+    map.log("host");
+    ASSERT_TRUE(map.tap("OrderBookBtn.png"));
+    map.game.seconds(0.5);
+    const app::GameState& s = map.state();
+    EXPECT_EQ(s.OrderPelay, 3);
+    EXPECT_EQ(s.RedrctLevel, app::kCookie);
+    EXPECT_EQ(s.WhichFullAdDisplay, 1);
+    EXPECT_FALSE(s.DirectTapLevel);
+    EXPECT_EQ(s.LastTapLevelInt, 0);
+    EXPECT_EQ(s.RankItem[55], 0);
+    EXPECT_FALSE(s.isPlayAreaPopupOpen);
+    EXPECT_EQ(map.log("host"), (std::vector<std::string>{"showIconAd", "interstitialAd", "bannerAdTop"}));
+}
+
+TEST(LevelMap, PlayOnAnEmptyOrderBookDoesNothingAndTheCloseButtonCloses) {
+    Map map;
+    map.open();
+    ASSERT_EQ(map.state().MaxOrder, 0);
+    ASSERT_TRUE(map.tap("LevelOrderBtn.png"));
+    map.game.seconds(1);
+    EXPECT_TRUE(map.find("+100"));
+    EXPECT_TRUE(map.find("+50"));
+    map.game.game().journal().take();
+    ASSERT_TRUE(map.tap("OrderBookBtn.png"));
+    map.game.seconds(1);
+    EXPECT_EQ(map.state().OrderPelay, 0);
+    EXPECT_EQ(map.state().RedrctLevel, 0);
+    EXPECT_TRUE(map.state().isPlayAreaPopupOpen) << "the book stays open";
+    EXPECT_TRUE(map.log("host").empty());
+    EXPECT_EQ(map.game.engine().scene()->name(), "LevelScreen");
+
+    ASSERT_TRUE(map.tap("ClosePopupButton.png"));
+    map.game.seconds(1);
+    EXPECT_FALSE(map.state().isPlayAreaPopupOpen);
+    EXPECT_FALSE(map.find("OrderBookBtn.png"));
+}
+
+/// Back from an order's kitchen: the marks, the stamp, the exact payout, the removal and the
+/// ticks that start again.
+TEST(LevelMap, TheOrderIsJudgedMarkedStampedPaidRemovedAndTheTicksStartAgain) {
+    struct Case {
+        const char* what;
+        orders::Order order;
+        std::vector<std::pair<int, int>> rank;  // RankItem index, value
+        bool decorated;
+        std::vector<bool> marks;  // the product, then each item
+        bool success;
+        int coins, stars;
+    };
+    const std::vector<Case> cases = {
+        {"a cake, one item", order(2, 2, {{3, 4}}), {{13, 4}}, true, {true, true}, true, 200, 100},
+        {"a cupcake, two items",
+         order(2, 7, {{1, 9}, {6, 2}}),
+         {{11, 9}, {16, 2}},
+         true,
+         {true, true, true},
+         true,
+         300,
+         150},
+        {"a donut, three items",
+         order(2, 8, {{5, 1}, {2, 10}, {4, 6}}),
+         {{15, 1}, {12, 10}, {14, 6}},
+         true,
+         {true, true, true, true},
+         true,
+         400,
+         200},
+        {"a cake with one item missed",
+         order(2, 2, {{1, 1}, {2, 2}, {3, 3}}),
+         {{11, 1}, {12, 2}, {13, 4}},
+         true,
+         {true, true, true, false},
+         false,
+         100,
+         50},
+        {"a juice in the wrong glass",
+         order(2, 3, {{1, 5}}, 2, 1),
+         {{16, 3}, {10, 1}, {11, 5}},
+         true,
+         {false, true},
+         false,
+         0,
+         0},
+        {"a cake never decorated", order(2, 2, {{3, 4}}), {{13, 4}}, false, {false, false}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Map map;
+        saveOrders(map.game, {c.order, order(3, 2, {{1, 1}})});
+        app::GameState& s = map.state();
+        const int coins = s.TotalCoin, stars = s.TotalStar;
+        s.OrderPelay = 1;
+        s.OrderItemComplate = c.decorated;
+        s.DirectTapLevel = false;
+        for (auto [i, v] : c.rank) s.RankItem[static_cast<std::size_t>(i)] = v;
+        map.open(0);
+
+        map.game.seconds(0.5 + 1.5);
+        std::vector<bool> marks;
+        for (const NodeView& m : map.all("Order", "Btn.png"))
+            if (m.content == "OrderRightBtn.png" || m.content == "OrderWrongBtn.png")
+                marks.push_back(m.content == "OrderRightBtn.png");
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_FALSE(map.find("OrderBookBtn.png")) << "no Play while judging";
+        map.game.seconds(0.6);
+        EXPECT_TRUE(map.find(c.success ? "SusccesStump_1.png" : "SusccesStump_2.png"));
+
+        const double closes = 0.5 + (c.decorated ? 10.5 : 3.5);
+        map.game.seconds(closes - 2.6 - 0.2);
+        EXPECT_EQ(s.TotalCoin, coins + c.coins);
+        EXPECT_EQ(s.TotalStar, stars + c.stars);
+        EXPECT_EQ(s.MaxOrder, 2) << "not removed before the book closes";
+        map.game.seconds(0.4);
+        EXPECT_EQ(s.MaxOrder, 1);
+        EXPECT_EQ(s.OrderPelay, 0);
+        EXPECT_FALSE(s.OrderItemComplate);
+        EXPECT_EQ(s.OrderItem[1][0], 3) << "the other order moves up";
+        EXPECT_EQ(map.saved(orders::orderKey(1, 0)), 3);
+        EXPECT_EQ(map.saved(orders::orderKey(2, 0)), 0);
+        EXPECT_EQ(map.saved("TotalCoin"), coins + c.coins);
+        EXPECT_EQ(map.saved("TotalStar"), stars + c.stars);
+
+        // The ticks start 2 s after the close, the first 6 s later.
+        map.game.seconds(7.6);
+        EXPECT_EQ(s.MaxOrder, 1);
+        map.game.seconds(0.4);
+        EXPECT_EQ(s.MaxOrder, 2);
+    }
+}
+
+/// Leaving or quitting while stars still fly credits what they carry, once, and the order is done.
+TEST(LevelMap, LeavingOrQuittingMidPayoutCreditsTheRestExactlyOnce) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quitting" : "leaving for the menu");
+        SaveFolder folder;
+        int coins = 0, stars = 0;
+        {
+            Map map(folder.path);
+            saveOrders(map.game, {order(2, 2, {{1, 1}, {2, 2}, {3, 3}})});
+            app::GameState& s = map.state();
+            coins = s.TotalCoin;
+            stars = s.TotalStar;
+            s.OrderPelay = 1;
+            s.OrderItemComplate = true;
+            s.RankItem[11] = 1;
+            s.RankItem[12] = 2;
+            s.RankItem[13] = 3;
+            map.open(0);
+            map.game.seconds(7.5);
+            ASSERT_EQ(s.TotalCoin, coins + 40) << "the first star has landed, the second not yet";
+            if (!quit) {
+                map.game.context().open("MainScreen");
+                map.game.frames(1);
+                EXPECT_EQ(s.TotalCoin, coins + 400);
+                EXPECT_EQ(s.TotalStar, stars + 200);
+                EXPECT_EQ(s.OrderPelay, 0);
+                EXPECT_EQ(s.MaxOrder, 0);
+                map.game.seconds(5);
+                EXPECT_EQ(s.TotalCoin, coins + 400);
+            }
+        }
+        Map again(folder.path);
+        EXPECT_EQ(again.state().TotalCoin, coins + 400);
+        EXPECT_EQ(again.state().TotalStar, stars + 200);
+        again.open();
+        EXPECT_EQ(again.state().MaxOrder, 0) << "the judged order was removed";
+        again.game.seconds(10);
+        EXPECT_EQ(again.state().TotalCoin, coins + 400);
+    }
+}
+
+}  // namespace
