@@ -1,5 +1,6 @@
 // velquist-drive: the real game without a window, sound device or wall clock, driven by one
 // command a line on standard input, answering one JSON object a line.
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.frame = {std::stof(wh[1]), std::stof(wh[2])};
+    // Standard output carries the replies alone: what the game logs goes to standard error.
+    spdlog::set_default_logger(spdlog::stderr_color_st("velquist-drive"));
     spdlog::set_level(spdlog::level::err);
 
     support::HeadlessGame game(options);
