@@ -155,6 +155,39 @@ TEST(LevelMap, OrdersArriveSixSecondsInThenEveryTenUpToFourWithDistinctCustomers
         EXPECT_EQ(again.state().OrderItem[static_cast<std::size_t>(r)], rows[static_cast<std::size_t>(r)]) << r;
 }
 
+/// At every frame shape the overview's town fills the visible area, all ten bakeries are on
+/// screen and the corner buttons lie wholly inside it.
+TEST(LevelMap, TheOverviewFillsEveryFrameShapeWithTheButtonsInside) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        Map map({}, frame);
+        map.open(0.1);
+        const eng::Size visible = map.game.engine().visibleSize();
+        auto tiles = map.all("LevelScreenBg_");
+        for (float x : {1.f, visible.w / 2, visible.w - 1})
+            for (float y : {1.f, visible.h / 2, visible.h - 1})
+                EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                                        [&](const NodeView& t) {
+                                            return t.box.contains({x, y});
+                                        }))
+                    << "no town at " << x << ", " << y;
+        auto inside = [&](const eng::Rect& b) {
+            return b.minX() >= 0 && b.minY() >= 0 && b.maxX() <= visible.w && b.maxY() <= visible.h;
+        };
+        for (int k = 1; k <= 10; ++k) {
+            auto bakery = map.find(fmt::format("LevelScreen_Icon_{}.png", k));
+            ASSERT_TRUE(bakery) << k;
+            EXPECT_TRUE(inside(bakery->box)) << "bakery " << k;
+        }
+        for (const char* button :
+             {"LevelOrderBtn.png", "ContestLevelBtn.png", "LevelShopBtn.png", "ls_home.png", "YoutubeButton.png"}) {
+            auto b = map.find(button);
+            ASSERT_TRUE(b) << button;
+            EXPECT_TRUE(inside(b->box)) << button;
+        }
+    }
+}
+
 TEST(LevelMap, ABakeryPopupOffersItsKitchenAndTheTwoBeforeItAndBakeryOneLeadsToDressUp) {
     struct Case {
         int bakery;
