@@ -57,9 +57,7 @@ constexpr double kSetUpLock = 1.2;
 constexpr int kAllBakeriesOpen = 9;
 constexpr int kTutorialOver = 15;
 constexpr double kVeilSeconds = 2.5;
-constexpr double kTickEvery = 10;
-constexpr double kFirstTick = 6;
-constexpr double kJudgeAfter = 0.5;
+constexpr float kJudgeAfter = 0.5f;
 
 /// The hint hand's spots; 3 and 4 stand by the order-book and contest buttons, so they follow
 /// the play area's offsets. The stage a spot sets once the hand shows, or 0.
@@ -97,23 +95,21 @@ LevelScreen::LevelScreen(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
 
     CalculatePandingOrder();
     OrderBookOpen();
-    startTutorialSteps();
-    enterCamera();
-    if (!tutorialRuns() && ctx.state.OrderPelay == 0)
-        schedule(
-            "OrderBookEffect", [this] { OrderBookEffect(); }, kTickEvery, kForever, kFirstTick);
-
+    // The buttons and the hand stand before the tutorial's first line, which may point at them.
     addButtons();
     auto& hands = add(make<Layer>(size()), 300);
     hands.setScale(U_);
     hands.setPosition(ctx.metrics.GameLayerPositionX, ctx.metrics.GameLayerPositionY);
     handLayer_ = &hands;
     hand_ = &app::addSprite(hands, ctx, "head_click1.png", kParked, U_, 20);
+    startTutorialSteps();
+    enterCamera();
+    if (!tutorialRuns() && ctx.state.OrderPelay == 0) startOrderTicks();
     app::addBlackStrip(*this, ctx);
 
     if (ctx.state.OrderPelay != 0)
         scheduleOnce(
-            "ShowOrderBookOpen", [this] { ShowOrderBookOpen(); }, static_cast<float>(kJudgeAfter));
+            "ShowOrderBookOpen", [this] { ShowOrderBookOpen(); }, kJudgeAfter);
 
     addAdButtons();
 

@@ -62,8 +62,6 @@ public:
 
     bool isOrderBookOpen() const { return book_.open; }
     bool isLevelPopupOpen() const { return popup_.open; }
-    int selectedOrderRow() const { return book_.selectedOrderRow; }
-    hud::ShopView& shopView() { return *hud_; }
 
     static constexpr int kBakeries = 10;
     /// The tag of the More button while it rests after a tap.
@@ -166,8 +164,9 @@ private:
     /// saved totals under the same star cap.
     void settlePayout();
 
+    /// The new-order tick every 10 s, the first 6 s from now, until four orders are pending.
+    void startOrderTicks();
     bool tutorialRuns() const;
-    const app::GameState& state() const { return ctx_.state; }
 
     app::Context& ctx_;
     const float U_;

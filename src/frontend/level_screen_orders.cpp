@@ -45,6 +45,10 @@ void LevelScreen::IsChackLevelUnlock() {
             "OrderBookEffect", [this] { OrderBookEffect(); }, kFirstTick);
         return;
     }
+    startOrderTicks();
+}
+
+void LevelScreen::startOrderTicks() {
     schedule(
         "OrderBookEffect", [this] { OrderBookEffect(); }, kTickEvery, kForever, kFirstTick);
 }
