@@ -94,6 +94,12 @@ LevelScreen::LevelScreen(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     mapLayer_->setPosition(mapStops_[0].position);
 
     CalculatePandingOrder();
+    if (ctx.state.OrderPelay > ctx.state.MaxOrder) {
+        // No order in that row (it was never there, or its saved row was dropped): there is
+        // nothing to judge, and an empty row must not pay.
+        ctx.state.OrderPelay = 0;
+        ctx.state.OrderItemComplate = false;
+    }
     OrderBookOpen();
     // The buttons and the hand stand before the tutorial's first line, which may point at them.
     addButtons();

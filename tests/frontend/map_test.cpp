@@ -320,6 +320,19 @@ TEST(LevelMap, PlayOnAnEmptyOrderBookDoesNothingAndTheCloseButtonCloses) {
     EXPECT_FALSE(map.find("OrderBookBtn.png"));
 }
 
+TEST(LevelMap, ComingBackForARowWithNoOrderJudgesAndPaysNothing) {
+    Map map;
+    saveOrders(map.game, {order(2, 2, {{1, 1}})});
+    app::GameState& s = map.state();
+    const int coins = s.TotalCoin;
+    s.OrderPelay = 2;
+    s.OrderItemComplate = true;
+    map.open(12);
+    EXPECT_EQ(s.TotalCoin, coins);
+    EXPECT_EQ(s.OrderPelay, 0);
+    EXPECT_EQ(s.MaxOrder, 2) << "the pending order stays, and the ticks ran as on any visit";
+}
+
 /// Back from an order's kitchen: the marks, the stamp, the exact payout, the removal and the
 /// ticks that start again.
 TEST(LevelMap, TheOrderIsJudgedMarkedStampedPaidRemovedAndTheTicksStartAgain) {
