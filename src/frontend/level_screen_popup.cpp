@@ -19,7 +19,6 @@ constexpr int kPopupZ = 100;
 constexpr int kBakeryOpenOffer = 4;
 constexpr int kFirstPopupStage = 1;
 constexpr int kChooseBakery2Stage = 2;
-constexpr int kChoiceIconZ = 0;
 constexpr std::uint8_t kGlowOpacity = 200;
 
 /// Where each bakery's kitchen choices stand in the popup; bakeries 2 to 10.
@@ -81,7 +80,7 @@ void LevelScreen::LevelPopupOpen(int bakery, int mode, float followAfter) {
             frame.run(sequence(delay(0.6 + 0.2 * (i + 1)), show()));
             const int code = bakery - i;
             Sprite& icon = app::addSprite(frame, ctx_, fmt::format("ContestPopupItem_{}_1.png", code),
-                                          mirrored ? kIconInMirroredFrame : kIconInFrame, 0.6f, kChoiceIconZ);
+                                          mirrored ? kIconInMirroredFrame : kIconInFrame, 0.6f);
             icon.setTag(code);
             Sprite& glow = app::addSprite(icon, ctx_, "ContestPopupItem_0_0.png",
                                           {icon.size().w / 2, icon.size().h / 2}, 0.7f, -1);
