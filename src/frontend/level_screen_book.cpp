@@ -59,7 +59,9 @@ void LevelScreen::OrderBookOpen() {
     const FontStyle heading{.file = "BaroneysTextured.ttf", .size = 45, .bold = true};
     Label& title = app::addLabel(popup, ctx_, "Order Book", heading, {548, 552});
     title.setOutline(kWhite, 1);
-    app::addLabel(popup, ctx_, "Do you have anything new today?", heading, {560, 387});
+    // White on the book's light page needs a rim of ink to be read at all.
+    Label& subtitle = app::addLabel(popup, ctx_, "Do you have anything new today?", heading, {560, 387});
+    subtitle.setOutline({128, 40, 16}, 2);
     book_.close = &app::addSprite(popup, ctx_, "ClosePopupButton.png", {902, 519}, 0.7f * U_);
     book_.play = &app::addSprite(popup, ctx_, "OrderBookBtn.png", {555, 30}, U_);
     app::addSprite(popup, ctx_, "ContestWinCoin.png", {670, 210}, 0.7f * U_);
