@@ -1,5 +1,8 @@
 #include "mixer_audio.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
@@ -85,6 +88,35 @@ void MixerAudio::setMusicVolume(float volume) {
     Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
+namespace {
+
+/// Cuts the near-silent ends off a decoded sound. A compressed file starts with the encoder's
+/// delay and ends with its padding; left in, a looped effect drops out for a few hundredths of a
+/// second at every turn, and a one-shot starts late.
+void trimSilentEnds(Mix_Chunk& c) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels <= 0) return;
+    constexpr int kQuiet = 8;  // about -72 dB: below anything the recipes make on purpose
+    const auto* samples = reinterpret_cast<const Sint16*>(c.abuf);
+    const std::size_t frameSamples = static_cast<std::size_t>(channels);
+    const std::size_t frames = c.alen / (sizeof(Sint16) * frameSamples);
+    auto loud = [&](std::size_t frame) {
+        for (std::size_t ch = 0; ch < frameSamples; ++ch)
+            if (std::abs(samples[frame * frameSamples + ch]) > kQuiet) return true;
+        return false;
+    };
+    std::size_t first = 0, last = frames;
+    while (first < frames && !loud(first)) ++first;
+    while (last > first && !loud(last - 1)) --last;
+    if (first >= last) return;  // all quiet: leave it as it is
+    const std::size_t bytesPerFrame = sizeof(Sint16) * frameSamples;
+    std::memmove(c.abuf, c.abuf + first * bytesPerFrame, (last - first) * bytesPerFrame);
+    c.alen = static_cast<Uint32>((last - first) * bytesPerFrame);
+}
+
+}  // namespace
+
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
@@ -99,8 +131,18 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
         noteMissing(file, Mix_GetError());
         return nullptr;
     }
+    trimSilentEnds(*c);
     chunks_.emplace(file, c);
     return c;
+}
+
+double MixerAudio::effectSeconds(std::string_view file) {
+    Mix_Chunk* c = chunk(std::string(file));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!c || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    const int bytesPerSample = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<double>(c->alen) / (static_cast<double>(frequency) * channels * bytesPerSample);
 }
 
 eng::Audio::EffectId MixerAudio::playEffect(std::string_view file, bool loop) {

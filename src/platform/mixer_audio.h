@@ -44,6 +44,8 @@ public:
 
     /// Whether the playing that `id` names is still sounding.
     bool playing(EffectId id) const;
+    /// How long an effect lasts once decoded and trimmed of its silent ends; 0 if it cannot load.
+    double effectSeconds(std::string_view file);
 
     static constexpr int kChannels = 32;
 

@@ -13,10 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Writes a mono 16-bit WAV of a plain tone.
-void writeTone(const fs::path& file, double seconds) {
+/// Writes a mono 16-bit WAV of a plain tone, with `silence` seconds of nothing on either side.
+void writeTone(const fs::path& file, double seconds, double silence = 0) {
     const std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    const auto quiet = static_cast<std::uint32_t>(silence * rate);
+    const auto samples = static_cast<std::uint32_t>(seconds * rate) + 2 * quiet;
     std::ofstream out(file, std::ios::binary);
     const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -26,8 +27,11 @@ void writeTone(const fs::path& file, double seconds) {
     u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
     out << "data";
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / rate))));
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const bool sounding = i >= quiet && i < samples - quiet;
+        const double v = sounding ? 8000 * std::sin((i - quiet) * 2 * 3.14159265 * 440 / rate) : 0;
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
 }
 
 class MixerAudioTest : public testing::Test {
@@ -84,6 +88,12 @@ TEST_F(MixerAudioTest, EffectIdsNameOnePlayingEach) {
     EXPECT_EQ(log, (std::vector<std::string>{"sound Pour Milk.wav", "sound Pour Milk.wav", "sound Pour Milk.wav",
                                              "sound No Such Sound.mp3", "missing No Such Sound.mp3",
                                              "sound No Such Sound.mp3"}));
+}
+
+TEST_F(MixerAudioTest, SilentEndsAreCutSoThatLoopsDoNotDropOut) {
+    writeTone(dir / "Stir.wav", 1, 0.25);
+    EXPECT_NEAR(audio->effectSeconds("Stir.wav"), 1.0, 0.01);
+    EXPECT_NEAR(audio->effectSeconds("Pour Milk.wav"), 2.0, 0.01) << "a sound without silent ends keeps its length";
 }
 
 TEST_F(MixerAudioTest, MusicAndEffectsHaveTheirOwnVolumeAndPause) {
