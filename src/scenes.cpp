@@ -5,6 +5,7 @@
 #include "frontend/main_screen.h"
 #include "frontend/story_view.h"
 #include "frontend/studio_scene.h"
+#include "kitchens/cake/cake_making_view.h"
 
 app::SceneTable makeSceneTable() {
     app::SceneTable table;
@@ -13,5 +14,6 @@ app::SceneTable makeSceneTable() {
     table.add("StoryView", &frontend::StoryView::createScene);
     table.add("Loding_Screen", &frontend::Loding_Screen::createScene);
     table.add("LevelScreen", &frontend::LevelScreen::createScene, app::kMap);
+    table.add("CakeMakingView", &cake::CakeMakingView::createScene, app::kCake);
     return table;
 }

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.frame = {std::stof(wh[1]), std::stof(wh[2])};
+    // The kitchens can be cooked while some of their pictures are still being drawn.
+    options.standIns = true;
     // Standard output carries the replies alone: what the game logs goes to standard error.
     spdlog::set_default_logger(spdlog::stderr_color_st("velquist-drive"));
     spdlog::set_level(spdlog::level::err);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/sprite.h"
+#include "support/touch_bot.h"
 
 namespace support {
 
@@ -103,6 +104,17 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         if (!game_.context().open(scene)) return fail("no scene has code " + a[0]);
         game_.frames(1);
         return ok();
+    });
+    define("cook", [this](const std::vector<std::string>& a) {
+        double step = 0;
+        if (a.size() > 1 || (a.size() == 1 && !number(a[0], step))) return fail("expected: cook [STEP]");
+        std::optional<int> until;
+        if (a.size() == 1) until = static_cast<int>(step);
+        const TouchBot::Outcome o = TouchBot(game_).cook(until);
+        if (!o.reached) return fail(o.why);
+        json reply = ok();
+        reply["toolStep"] = o.toolStep;
+        return reply;
     });
     define("state", [this](const std::vector<std::string>&) { return state(); });
     define("nodes", [this](const std::vector<std::string>&) { return nodes(); });

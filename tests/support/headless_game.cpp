@@ -7,11 +7,13 @@
 
 #include "app/load_game_data.h"
 #include "engine/label.h"
+#include "kitchens/frame/kitchen_view.h"
 #include "platform/gl_renderer.h"
 #include "platform/sqlite_store.h"
 #include "platform/ttf_fonts.h"
 #include "platform/window.h"
 #include "scenes.h"
+#include "support/stand_ins.h"
 
 #ifndef VQ_BUILD_ASSET_DIR
 #define VQ_BUILD_ASSET_DIR "assets"
@@ -86,6 +88,7 @@ HeadlessGame::HeadlessGame(Options options) : options_(std::move(options)), cloc
     game_ = std::make_unique<app::GameApp>(devices, config, std::move(scenes));
     audio_->attach(game_->journal());
     if (!game_->loadAssets(&error_)) return;
+    if (options_.standIns) standingIn_ = addStandIns(game_->images());
     game_->launch();
     started_ = true;
 }
@@ -203,7 +206,32 @@ nlohmann::json HeadlessGame::globals() const {
     return g;
 }
 
-nlohmann::json HeadlessGame::sceneState() const { return nlohmann::json::object(); }
+namespace {
+const kitchen::KitchenView* runningKitchen(eng::Engine& engine) {
+    eng::Scene* scene = engine.scene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* view = dynamic_cast<const kitchen::KitchenView*>(child.get())) return view;
+    return nullptr;
+}
+}  // namespace
+
+nlohmann::json HeadlessGame::sceneState() const {
+    nlohmann::json out = nlohmann::json::object();
+    const kitchen::KitchenView* k = runningKitchen(game_->engine());
+    if (!k) return out;
+    const kitchen::KitchenView::WorldPlacement w = k->world();
+    out["toolStep"] = k->toolStep();
+    out["stationIndex"] = k->stationIndex();
+    out["world"] = nlohmann::json::array({w.origin.x, w.origin.y, w.scale});
+    out["decorating"] = k->decorating();
+    return out;
+}
+
+const eng::Node* HeadlessGame::kitchenWorld() const {
+    const kitchen::KitchenView* k = runningKitchen(game_->engine());
+    return k ? &k->worldNode() : nullptr;
+}
 
 std::vector<NodeView> HeadlessGame::visibleNodes() {
     eng::Scene* scene = engine().scene();
@@ -213,6 +241,7 @@ std::vector<NodeView> HeadlessGame::visibleNodes() {
 std::vector<std::string> HeadlessGame::missingAssets() const {
     std::vector<std::string> out = game_->images().missing();
     if (audio_) out.insert(out.end(), audio_->missing().begin(), audio_->missing().end());
+    out.insert(out.end(), standingIn_.begin(), standingIn_.end());
     return out;
 }
 

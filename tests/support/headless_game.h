@@ -55,6 +55,9 @@ public:
         std::string assetDir;    ///< empty: the baked assets of this build
         /// Scenes a test adds to (or replaces in) the game's table, by class name.
         std::vector<std::pair<std::string, app::SceneTable::Factory>> extraScenes;
+        /// Pictures that the art does not have yet stand in at a size of their own (see
+        /// stand_ins.h), so that a kitchen can be played while its art is being drawn.
+        bool standIns = false;
     };
 
     explicit HeadlessGame(Options options);
@@ -86,8 +89,11 @@ public:
     nlohmann::json globals() const;
     /// Extra state of the running scene (a kitchen's step and camera), for `state`.
     nlohmann::json sceneState() const;
+    /// The running kitchen's world layer, or nullptr: what the touch bot may touch lies in it.
+    const eng::Node* kitchenWorld() const;
     std::vector<NodeView> visibleNodes();
-    /// Pictures, particle files and sounds that were asked for and do not exist.
+    /// Pictures, particle files and sounds that were asked for and do not exist, and the
+    /// pictures that stood in for missing ones.
     std::vector<std::string> missingAssets() const;
 
     static std::string defaultAssetDir();
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<app::GameApp> game_;
     std::unique_ptr<desktop::Window> window_;
     std::unique_ptr<desktop::GlRenderer> renderer_;
+    std::vector<std::string> standingIn_;
 };
 
 }  // namespace support

@@ -1,0 +1,526 @@
+#include "kitchens/frame/kitchen.h"
+
+#include <fmt/format.h>
+
+#include "app/game_app.h"
+#include "app/native_bridge.h"
+#include "app/ombrix.h"
+#include "app/scene_kit.h"
+#include "kitchens/frame/decoration.h"
+#include "kitchens/frame/step.h"
+
+namespace kitchen {
+
+using namespace eng;
+
+namespace {
+
+constexpr int kHudZ = 20;
+constexpr int kOverlayZ = 200;
+constexpr int kOverlayHandZ = 20;
+constexpr int kArrowZ = 15;
+constexpr int kProbeZ = -1000;
+constexpr int kHintHandZ = 25;
+constexpr int kBurstZ = 205;
+constexpr int kCarriedZ = 20;
+constexpr int kArrowCount = 10;
+constexpr float kArrowScale = 0.55f;
+constexpr float kArrowPulse = 0.45f;
+constexpr int kTilesPerRow = 3;
+
+constexpr double kStartAfter = 1.5;
+constexpr double kFirstStepAfter = 4;
+constexpr double kCustomerVisit = 1;
+constexpr double kCustomerHold = 16;
+constexpr double kBackToWide = 1;
+constexpr double kAfterWide = 1;
+constexpr double kStationAfterWalkIn = 0.5;
+constexpr double kFirstStepAfterWalkIn = 2;
+constexpr double kCustomerWaits = 1.5;
+constexpr double kCustomerWalks = 0.5;
+constexpr double kStationAfter = 1;
+constexpr double kCloseUp = 1;
+constexpr double kToolReturn = 0.3;
+constexpr double kSlideOut = 0.3;
+constexpr int kFirstPlayDialog = 3;
+constexpr int kGreetingDialog = 0;
+constexpr int kTutorialCustomerStage = 2;
+
+const std::vector<std::string> kTapFrames{"head_click1.png", "head_click2.png"};
+
+bool hits(const Node& node, Vec2 screen) {
+    const Node* parent = node.parent();
+    return parent && node.boundingBox().contains(parent->toLocal(screen));
+}
+
+}  // namespace
+
+bool Step::holding() const { return k.recipe().dragItemId != 0; }
+
+Kitchen::Kitchen(app::Context& ctx, FrameSpec spec)
+    : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), spec_(std::move(spec)), U_(ctx.metrics.U()) {}
+
+Kitchen::~Kitchen() = default;
+
+Vec2 Kitchen::P(Vec2 d) const { return {d.x * ctx_.metrics.sx(), d.y * ctx_.metrics.sy()}; }
+
+Vec2 Kitchen::corner() const { return {ctx_.metrics.GameLayerPositionX, ctx_.metrics.GameLayerPositionY}; }
+
+bool Kitchen::orderMode() const { return ctx_.state.DirectTapLevel || ctx_.state.OrderPelay != 0; }
+
+// Set-up ----------------------------------------------------------------------------------------
+
+void Kitchen::setUp() {
+    app::GameState& s = ctx_.state;
+    const app::ScreenMetrics& m = ctx_.metrics;
+    ctx_.ombrix.removeOmbrixRewardListener();
+    s.WhichLevel = spec_.sceneCode;
+    ctx_.analytics.setScreen(spec_.className, spec_.className);
+    ctx_.analytics.logEvent(spec_.className + "Start");
+    s.exitName = spec_.className + "Exit";
+    s.whichViewComplate = spec_.className + "Complate";
+
+    app::GameApp::GetBannerHeight(*this, ctx_);
+    run(repeatForever(sequence(delay(1), call([this] { app::GameApp::GetBannerHeight(*this, ctx_); }))));
+    ctx_.images.purgeUnused();
+
+    settings_ = &add(make<hud::SettingPanel>(ctx_), kHudZ);
+    hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, spec_.sceneCode), kHudZ);
+
+    gameLayer_ = &add(make<Layer>(size()));
+    gameLayer_->setScale(U_);
+    gameLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+    camera_.emplace(*gameLayer_);
+    layTiles();
+    buildEquipment();
+    app::addBlackStrip(*this, ctx_);
+
+    buildProduct();
+    decorationLayer_ = &add(make<Layer>(size()));
+    decorationLayer_->setScale(U_);
+    decorationLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+    decoration_ = std::make_unique<Decoration>(*this, decorationTable());
+
+    buildFrameSprites();
+    camera_->place(wideView(), wideScale());
+    if (orderMode()) bringCustomer();
+
+    toolStep_ = 0;
+    stationIndex_ = 0;
+    steps_ = buildSteps();
+    scheduleStart();
+
+    overlayLayer_ = &add(make<Layer>(size()), kOverlayZ);
+    overlayLayer_->setScale(U_);
+    overlayLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+    overlayHand_ = &app::addSprite(*overlayLayer_, ctx_, "head_click1.png", kParked, U_, kOverlayHandZ);
+
+    listen();
+}
+
+void Kitchen::layTiles() {
+    Sprite* busy = nullptr;
+    for (const TileGrid& grid : spec_.tiles) {
+        Sprite* first = nullptr;
+        Size step;
+        for (int i = 0; i < grid.count; ++i) {
+            Vec2 at = P(grid.from);
+            if (first) {
+                at.x += static_cast<float>(i % kTilesPerRow) * step.w;
+                at.y -= static_cast<float>(i / kTilesPerRow) * step.h;
+            }
+            Sprite& tile = app::addSprite(*gameLayer_, ctx_, fmt::format(fmt::runtime(grid.pattern), i + 1), at, U_);
+            if (!first) {
+                first = &tile;
+                // Whole units, as the tiles were always laid.
+                const Size box = tile.boundingBox().size();
+                step = {static_cast<float>(static_cast<int>(box.w)), static_cast<float>(static_cast<int>(box.h))};
+            }
+        }
+        busy = first;
+    }
+    busySprite_ = busy ? busy : &app::addSprite(*gameLayer_, ctx_, "", {}, U_);
+    LockInput(spec_.setUpLock);
+}
+
+void Kitchen::buildFrameSprites() {
+    for (int i = 1; i <= kArrowCount; ++i)
+        arrows_[static_cast<std::size_t>(i)] =
+            &app::addSprite(*gameLayer_, ctx_, "common_ArrowIndication.png", kParked, kArrowScale * U_, kArrowZ);
+    probe_ = &app::addSprite(*gameLayer_, ctx_, "SettingItem1.png", kParked, U_, kProbeZ);
+    probe_->setVisible(false);
+    hintHand_ = &app::addSprite(*gameLayer_, ctx_, "head_click1.png", kParked, U_, kHintHandZ);
+    auto burst = ctx_.particleSystem("toolComplete.plist");
+    burst->setPosition(kParked);
+    burst->setScale(U_);
+    burst_ = &gameLayer_->add(std::move(burst), kBurstZ);
+}
+
+Vec2 Kitchen::wideView() const {
+    const app::ScreenMetrics& m = ctx_.metrics;
+    return {m.GameLayerPositionX - 400 - 4 * m.LongdeviceScaleXDiff,
+            m.GameLayerPositionY + 300 - 3 * m.LongdeviceScaleYDiff};
+}
+
+void Kitchen::bringCustomer() {
+    app::GameState& s = ctx_.state;
+    int customer = 1;
+    if (s.DirectTapLevel) {
+        customer = ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime") ? 1 : ctx_.random.uniform(1, 5);
+    } else if (s.OrderPelay >= 1 && s.OrderPelay < static_cast<int>(s.OrderItem.size())) {
+        customer = s.OrderItem[static_cast<std::size_t>(s.OrderPelay)][0];
+    }
+    s.LevelOrderCharcter = customer;
+    const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(std::clamp(customer, 1, 5) - 1)]);
+    customer_ = &app::addSprite(*gameLayer_, ctx_, fmt::format("PlayAreaCharacter_{}.png", customer),
+                                {spot.x + 1000, spot.y}, U_);
+    hud_->DressupgirlSet();
+    hud_->ShowDressupGirl(1);
+    hud_->OrderPopupSet();
+    hud_->DilogCharcterItemPopupCreate();
+}
+
+void Kitchen::scheduleStart() {
+    if (ctx_.state.DirectTapLevel) {
+        scheduleOnce(
+            "OrderCharctereffect", [this] { OrderCharctereffect(); }, kStartAfter);
+        return;
+    }
+    scheduleOnce(
+        "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); }, kStartAfter);
+    scheduleOnce(
+        "ToolEffect", [this] { ToolEffect(); }, kFirstStepAfter);
+}
+
+void Kitchen::listen() {
+    TouchListener touch;
+    touch.began = [this](const Touch& t) { return onTouchBegan(t); };
+    touch.moved = [this](const Touch& t) { onTouchMoved(t); };
+    touch.ended = [this](const Touch& t) { onTouchEnded(t); };
+    // A touch that the system takes away ends as a lift does.
+    touch.cancelled = touch.ended;
+    setTouchListener(std::move(touch));
+    ctx_.engine.setInputEnabled(true);
+}
+
+// The customer and the camera -------------------------------------------------------------------
+
+void Kitchen::OrderCharctereffect() {
+    const app::ScreenMetrics& m = ctx_.metrics;
+    const Vec2 visit{m.GameLayerPositionX + spec_.customerFixed.x + spec_.customerScaled.x * m.sx(),
+                     m.GameLayerPositionY + spec_.customerFixed.y + spec_.customerScaled.y * m.sy()};
+    camera_->go({.to = visit, .scale = U_, .seconds = kCustomerVisit, .hold = kCustomerHold, .arrived = [this] {
+                     camera_->go({.to = wideView(),
+                                  .scale = wideScale(),
+                                  .seconds = kBackToWide,
+                                  .hold = kAfterWide,
+                                  .arrived = [this] {
+                                      scheduleOnce(
+                                          "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); },
+                                          kStationAfterWalkIn);
+                                      scheduleOnce(
+                                          "ToolEffect", [this] { ToolEffect(); }, kFirstStepAfterWalkIn);
+                                  }});
+                 }});
+    if (!customer_) return;
+    const int customer = std::clamp(ctx_.state.LevelOrderCharcter, 1, 5);
+    const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(customer - 1)]);
+    customer_->run(sequence(delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
+                                const bool firstPlay = ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+                                hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay
+                                                     ? kFirstPlayDialog
+                                                     : kGreetingDialog);
+                            })));
+}
+
+void Kitchen::ScrollBackgroundEffect() {
+    if (stationIndex_ < 0 || stationIndex_ >= static_cast<int>(spec_.stations.size())) return;
+    if (stationIndex_ == 0 && ctx_.state.OrderPelay != 0) hud_->HideDressupGirl(1);
+    const Station& s = spec_.stations[static_cast<std::size_t>(stationIndex_)];
+    const app::ScreenMetrics& m = ctx_.metrics;
+    const Vec2 from = s.fromCorner ? Vec2{m.GameLayerPositionX, m.GameLayerPositionY} : camera_->target();
+    camera_->go({.to = from + P(s.move), .scale = U_, .seconds = s.seconds});
+}
+
+void Kitchen::nextStation() {
+    ++stationIndex_;
+    scheduleOnce(
+        "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); }, kStationAfter);
+}
+
+void Kitchen::ZoomCamera(Vec2 target, float factor) {
+    recipe_.savedCameraPos = camera_->target();
+    camera_->go({.to = target, .scale = U_ * factor, .seconds = kCloseUp});
+}
+
+void Kitchen::ZoomCameraBy(Vec2 offset, float factor) { ZoomCamera(camera_->target() + P(offset), factor); }
+
+void Kitchen::ReturnCamera() {
+    camera_->go({.to = recipe_.savedCameraPos, .scale = U_, .seconds = kCloseUp});
+    recipe_.savedCameraPos = {};
+}
+
+KitchenView::WorldPlacement Kitchen::world() const {
+    const Affine t = gameLayer_->toWorld();
+    return {t.apply({0, 0}), t.a};
+}
+
+bool Kitchen::decorating() const { return decoration_ && decoration_->started(); }
+
+void Kitchen::setItemStripsTouch(bool on) {
+    if (decoration_) decoration_->setStripsTouch(on);
+}
+
+// The recipe -----------------------------------------------------------------------------------
+
+Step* Kitchen::currentStep() const {
+    if (toolStep_ < 0 || toolStep_ >= static_cast<int>(steps_.size())) return nullptr;
+    return steps_[static_cast<std::size_t>(toolStep_)].get();
+}
+
+void Kitchen::ToolEffect() {
+    if (Step* step = currentStep()) step->enter();
+}
+
+void Kitchen::nextStep(double seconds) {
+    ++toolStep_;
+    scheduleOnce(
+        "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(seconds));
+}
+
+void Kitchen::runAgain(double seconds) {
+    scheduleOnce(
+        "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(seconds));
+}
+
+void Kitchen::LockInput(double seconds) { app::lockInput(*busySprite_, seconds); }
+
+void Kitchen::praise() { settings_->play_vocal(); }
+
+void Kitchen::SlideToolIn(Node& tool, double wait, float dx, double seconds, std::string_view sound,
+                          std::function<void()> then, double settle) {
+    std::vector<ActionPtr> legs;
+    legs.push_back(delay(wait));
+    legs.push_back(show());
+    std::vector<ActionPtr> slide;
+    slide.push_back(rotateTo(seconds, 0));
+    slide.push_back(moveBy(seconds, {dx * ctx_.metrics.sx(), 0}));
+    if (!sound.empty()) slide.push_back(call([this, s = std::string(sound)] { ctx_.play(s); }));
+    legs.push_back(together(std::move(slide)));
+    if (settle > 0) legs.push_back(delay(settle));
+    if (then) legs.push_back(call(std::move(then)));
+    tool.run(sequence(std::move(legs)));
+}
+
+void Kitchen::SlideToolOut(Node& tool, double wait, float dx, std::string_view sound, std::function<void()> then,
+                           double settle) {
+    std::vector<ActionPtr> slide;
+    slide.push_back(rotateTo(kSlideOut, 0));
+    slide.push_back(moveBy(kSlideOut, {dx * ctx_.metrics.sx(), 0}));
+    if (!sound.empty()) slide.push_back(call([this, s = std::string(sound)] { ctx_.play(s); }));
+    std::vector<ActionPtr> legs;
+    legs.push_back(delay(wait));
+    legs.push_back(together(std::move(slide)));
+    legs.push_back(hide());
+    if (settle > 0) legs.push_back(delay(settle));
+    if (then) legs.push_back(call(std::move(then)));
+    tool.run(sequence(std::move(legs)));
+}
+
+void Kitchen::ShowTapHint(Vec2 at, double wait, std::function<void()> shown) {
+    hintHand_->stopAllActions();
+    hintHand_->setVisible(false);
+    hintHand_->setRotation(0);
+    hintHand_->setPosition(at);
+    std::vector<ActionPtr> legs;
+    legs.push_back(delay(wait));
+    legs.push_back(show());
+    if (shown) legs.push_back(call(std::move(shown)));
+    legs.push_back(repeat(animate(kTapFrames, 1), Node::kForever));
+    hintHand_->run(sequence(std::move(legs)));
+}
+
+void Kitchen::ShowDragHint(Vec2 from, Vec2 to, double seconds, float rotation, std::optional<Vec2> back) {
+    hintHand_->stopAllActions();
+    hintHand_->setImage(kTapFrames[0]);
+    hintHand_->setRotation(0);
+    hintHand_->setPosition(from);
+    hintHand_->setVisible(true);
+    hintHand_->run(repeat(sequence(together(moveTo(seconds, to), rotateTo(seconds, rotation)),
+                                   place(back.value_or(from)), rotateTo(0, 0)),
+                          Node::kForever));
+}
+
+void Kitchen::ShowShakeHint(Vec2 at, Vec2 a, Vec2 b, double seconds) {
+    hintHand_->stopAllActions();
+    hintHand_->setImage(kTapFrames[0]);
+    hintHand_->setRotation(0);
+    hintHand_->setPosition(at);
+    hintHand_->setVisible(true);
+    hintHand_->run(repeat(sequence(moveTo(seconds, a), moveTo(seconds, b)), Node::kForever));
+}
+
+void Kitchen::parkHand() {
+    hintHand_->stopAllActions();
+    hintHand_->setPosition(kParked);
+}
+
+void Kitchen::ShowArrowIndication(float rotation, Vec2 at, int index) {
+    if (index < 1 || index > kArrowCount) return;
+    Sprite& arrow = *arrows_[static_cast<std::size_t>(index)];
+    arrow.setRotation(rotation);
+    arrow.setPosition(at);
+    arrow.run(app::pulseForever(kArrowPulse * U_, kArrowScale * U_, 0.5));
+}
+
+void Kitchen::HideArrowIndication(int index) {
+    if (index < 1 || index > kArrowCount) return;
+    Sprite& arrow = *arrows_[static_cast<std::size_t>(index)];
+    arrow.setRotation(0);
+    arrow.stopAllActions();
+    arrow.setPosition(kParked);
+}
+
+void Kitchen::ToolCompleteParticle(Vec2 at) {
+    ctx_.play("particle 1.mp3");
+    burst_->setPosition(at);
+    burst_->start();
+}
+
+void Kitchen::HandEffect(int type) {
+    const app::ScreenMetrics& m = ctx_.metrics;
+    overlayHand_->setVisible(false);
+    overlayHand_->setRotation(0);
+    Vec2 at;
+    switch (type) {
+        case 1:
+            at = {820 * m.sx(), 65 * m.sy()};
+            break;
+        case 2:
+            at = {920 * m.sx(), 410 * m.sy() - m.GameLayerPositionY};
+            break;
+        case 3:
+            at = {735 * m.sx(), 180 * m.sy() - m.GameLayerPositionY};
+            break;
+        default:
+            return;
+    }
+    overlayHand_->setPosition(at);
+    overlayHand_->run(sequence(delay(0.5), show(), repeat(animate(kTapFrames, 1), Node::kForever)));
+}
+
+void Kitchen::hideOverlayHand() {
+    overlayHand_->stopAllActions();
+    overlayHand_->setVisible(false);
+}
+
+void Kitchen::ReturnTool(Node& tool, std::function<void()> then) {
+    tool.run(sequence(moveTo(kToolReturn, recipe_.returnPos), call(std::move(then))));
+}
+
+bool Kitchen::DropTest(Vec2 at, Size box) const {
+    const Rect r{at.x, at.y, box.w * ctx_.metrics.sx(), box.h * ctx_.metrics.sy()};
+    return r.intersects(arrows_[1]->boundingBox());
+}
+
+bool Kitchen::DropTestProbe() const { return probe_->boundingBox().intersects(arrows_[1]->boundingBox()); }
+
+bool Kitchen::probeMeets(const Node& node) const { return probe_->worldBox().intersects(node.worldBox()); }
+
+void Kitchen::placeProbe(Vec2 at) {
+    probe_->setScale(U_ / 2);
+    probe_->setPosition(at);
+}
+
+void Kitchen::parkProbe() { probe_->setPosition(kParked); }
+
+Sprite& Kitchen::carry(std::string_view image, Vec2 at) {
+    if (Sprite* old = carried_.get()) old->removeFromParent();
+    Sprite& copy = app::addSprite(*gameLayer_, ctx_, image, at, U_, kCarriedZ);
+    carried_ = copy.handle<Sprite>();
+    return copy;
+}
+
+void Kitchen::addTouchGuard(Node& node, std::function<bool()> when, bool consumesIdle) {
+    guards_.push_back({&node, std::move(when), consumesIdle});
+}
+
+void Kitchen::FinishKitchen() {
+    if (ctx_.state.DirectTapLevel) {
+        hud_->ChackOrderIsComplate();
+        return;
+    }
+    ctx_.state.WhichFullAdDisplay = 2;
+    ctx_.open("Loding_Screen");
+}
+
+// Touch ----------------------------------------------------------------------------------------
+
+bool Kitchen::gated(bool began) const {
+    if (busySprite_->runsAnyAction() || ctx_.state.isPlayAreaPopupOpen) return true;
+    return began && gameLayer_->runsAnyAction();
+}
+
+void Kitchen::convert(Vec2 screen) {
+    touch_.now = screen;
+    touch_.world = gameLayer_->toLocal(screen);
+    touch_.layer = toLocal(screen);
+}
+
+bool Kitchen::onTouchBegan(const Touch& t) {
+    touchAccepted_ = false;
+    if (gated(true)) return true;
+    touchAccepted_ = true;
+    touch_.screen = t.location;
+    convert(t.location);
+    touch_.down = touch_.layer;
+    Step* step = currentStep();
+    if (step && recipe_.dragItemId != 0 && step->holding()) {
+        // The lift of the last touch never came: what it held goes home first, and the lock of
+        // that return drops this touch as it drops any during a lock.
+        step->release();
+        return true;
+    }
+    for (const Guard& g : guards_) {
+        if (!g.when() || !hits(*g.node, t.location)) continue;
+        if (g.node->tag() == kArmed || g.node->tag() == kArmedAgain) {
+            if (step) step->press();
+            return true;
+        }
+        if (g.consumesIdle) return true;
+    }
+    if (step && step->press()) return true;
+    if (decoration_->doneTap(t.location)) return true;
+    carriedTap();
+    decoration_->categoryTap(t.location);
+    return true;
+}
+
+void Kitchen::carriedTap() {
+    Sprite* copy = carried_.get();
+    if (!copy || copy->opacity() != kTappable || !hits(*copy, touch_.screen)) return;
+    copy->setOpacity(kBusy);
+    hintHand_->setVisible(false);
+    ctx_.play(kPickSound);
+    if (Step* step = currentStep()) step->tapCarried(*copy);
+}
+
+void Kitchen::onTouchMoved(const Touch& t) {
+    if (gated(false)) return;
+    convert(t.location);
+    if (recipe_.dragItemId == 0) return;
+    if (Step* step = currentStep()) step->drag();
+}
+
+void Kitchen::onTouchEnded(const Touch& t) {
+    if (gated(false)) return;
+    convert(t.location);
+    if (recipe_.dragItemId != 0) {
+        if (Step* step = currentStep()) step->release();
+        return;
+    }
+    // A touch that began while input was shut is no tap.
+    if (touchAccepted_) decoration_->itemTap();
+}
+
+}  // namespace kitchen

@@ -1,0 +1,401 @@
+#include "support/touch_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace support {
+
+using eng::Rect;
+using eng::Vec2;
+
+namespace {
+
+constexpr std::string_view kHand1 = "head_click1.png";
+constexpr std::string_view kHand2 = "head_click2.png";
+constexpr std::string_view kArrow = "common_ArrowIndication.png";
+constexpr std::string_view kProbe = "SettingItem1.png";
+/// The hand's fingertip from the centre of its picture (164 x 176), at its own scale.
+constexpr Vec2 kFingertip{-27, 15};
+constexpr float kHandHeight = 176;
+
+/// What a person knows without a hint: a tool, and the thing it works over.
+struct Unhinted {
+    std::string_view tool;
+    std::string_view over;
+};
+constexpr Unhinted kUnhinted[] = {{"ChoclateMixer_1.png", "FloarBowal_Back_1.png"}};
+
+constexpr int kStillFrames = 20;      ///< a hand this long in place taps
+constexpr float kJump = 40;           ///< a hand moving this far in a frame jumped back
+constexpr int kWatchFrames = 200;     ///< the longest a hint is watched
+constexpr int kNoHandFrames = 90;     ///< no hand this long: nothing is hinted
+constexpr float kGrabStep = 6;        ///< screen units of each test move after a press
+constexpr float kFollowSlack = 1.5f;  ///< world units a follower may stray from the finger's move
+constexpr float kNearby = 120;        ///< world units around a hinted point where tools are tried
+constexpr float kLargest = 300000;    ///< world area above which a thing is scenery, not a tool
+constexpr float kCarryStep = 9;
+constexpr float kScrubStep = 10;
+constexpr float kJitter = 4;
+constexpr double kCarryFor = 20;
+constexpr double kScrubFor = 90;
+
+float length(Vec2 v) { return std::hypot(v.x, v.y); }
+Vec2 unit(Vec2 v) {
+    const float l = length(v);
+    return l > 0 ? Vec2{v.x / l, v.y / l} : Vec2{1, 0};
+}
+
+bool isHand(const std::string& image) { return image == kHand1 || image == kHand2; }
+
+bool inWorld(const eng::Node* n, const eng::Node* world) {
+    for (const eng::Node* p = n ? n->parent() : nullptr; p; p = p->parent())
+        if (p == world) return true;
+    return false;
+}
+
+}  // namespace
+
+TouchBot::Look TouchBot::look() const {
+    Look l;
+    const nlohmann::json s = game_.sceneState();
+    if (!s.contains("toolStep")) return l;
+    l.kitchen = true;
+    l.toolStep = s["toolStep"].get<int>();
+    l.decorating = s.value("decorating", false);
+    l.origin = {s["world"][0].get<float>(), s["world"][1].get<float>()};
+    l.scale = s["world"][2].get<float>();
+    return l;
+}
+
+bool TouchBot::finished() const {
+    const Look l = look();
+    return !l.kitchen || l.decorating || (until_ && l.toolStep >= *until_) || l.toolStep != step_ ||
+           game_.engine().time() > deadline_;
+}
+
+void TouchBot::frame() { game_.frames(1); }
+
+Vec2 TouchBot::toScreen(Vec2 w) const {
+    const Look l = look();
+    return {l.origin.x + l.scale * w.x, l.origin.y + l.scale * w.y};
+}
+
+Vec2 TouchBot::toWorld(Vec2 s) const {
+    const Look l = look();
+    return {(s.x - l.origin.x) / l.scale, (s.y - l.origin.y) / l.scale};
+}
+
+Vec2 TouchBot::onScreen(Vec2 s) const {
+    const eng::Size v = game_.engine().visibleSize();
+    return {std::clamp(s.x, 1.0f, v.w - 1), std::clamp(s.y, 1.0f, v.h - 1)};
+}
+
+std::vector<TouchBot::Seen> TouchBot::worldSprites() const {
+    std::vector<Seen> out;
+    const eng::Node* world = game_.kitchenWorld();
+    if (!world) return out;
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect visible{0, 0, v.w, v.h};
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !inWorld(n.node, world)) continue;
+        if (!n.box.intersects(visible)) continue;
+        out.push_back({n.node, n.content, toWorld(n.box.centre()), n.box});
+    }
+    return out;
+}
+
+std::optional<Vec2> TouchBot::fingertip() const {
+    const eng::Size v = game_.engine().visibleSize();
+    const float scale = look().scale;
+    for (const Seen& s : worldSprites()) {
+        if (!isHand(s.image)) continue;
+        const Vec2 c = s.box.centre();
+        if (c.x < 0 || c.y < 0 || c.x > v.w || c.y > v.h) continue;
+        // The hand's own scale, read off its box while it is upright.
+        const float own = std::min(s.box.w, s.box.h) / kHandHeight / scale;
+        return s.centre + kFingertip * (own > 0 ? std::min(own, 1.0f) : 1.0f);
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> TouchBot::arrow() const {
+    for (const Seen& s : worldSprites())
+        if (s.image == kArrow) return s.centre;
+    return std::nullopt;
+}
+
+void TouchBot::settle() {
+    // Wait for the camera: nothing begins while the world moves.
+    Look last = look();
+    int still = 0;
+    for (int i = 0; i < 240 && still < 3 && !finished(); ++i) {
+        frame();
+        const Look now = look();
+        still = now.origin == last.origin && now.scale == last.scale ? still + 1 : 0;
+        last = now;
+    }
+}
+
+TouchBot::Hint TouchBot::watchHint() {
+    std::optional<Vec2> last;
+    Vec2 heading{};
+    int still = 0, unseen = 0, turns = 0;
+    Vec2 lo{}, hi{};
+    for (int i = 0; i < kWatchFrames && !finished(); ++i) {
+        frame();
+        const std::optional<Vec2> tip = fingertip();
+        if (!tip) {
+            last.reset();
+            still = 0;
+            if (++unseen > kNoHandFrames) break;
+            continue;
+        }
+        unseen = 0;
+        if (!last) {
+            last = tip;
+            lo = hi = *tip;
+            continue;
+        }
+        const Vec2 d = *tip - *last;
+        if (length(d) < 0.5f) {
+            if (++still >= kStillFrames) return {HintKind::tap, *tip, *tip};
+        } else {
+            still = 0;
+            if (length(d) > kJump) return {HintKind::drag, *tip, *last};
+            if (heading.x * d.x + heading.y * d.y < 0) ++turns;
+            heading = d;
+            if (tip->x < lo.x) lo = *tip;
+            if (tip->x > hi.x) hi = *tip;
+            if (turns >= 2) return {HintKind::shake, lo, hi};
+        }
+        last = tip;
+    }
+    return {};
+}
+
+void TouchBot::moveTo(Vec2 world) {
+    finger_ = onScreen(toScreen(world));
+    game_.move(finger_);
+}
+
+void TouchBot::lift() {
+    if (!down_) return;
+    game_.up(finger_);
+    down_ = false;
+    frame();
+}
+
+void TouchBot::tap(Vec2 world) {
+    const Vec2 p = onScreen(toScreen(world));
+    game_.down(p);
+    frame();
+    game_.up(p);
+    frame();
+}
+
+bool TouchBot::grab(Vec2 world, Vec2 toward) {
+    const Vec2 p = onScreen(toScreen(world));
+    const Vec2 dir = unit(toScreen(toward) - p);
+    finger_ = p;
+    down_ = true;
+    game_.down(p);
+    frame();
+    auto snapshot = [this] {
+        std::unordered_map<const eng::Node*, Vec2> at;
+        for (const Seen& s : worldSprites())
+            if (!isHand(s.image)) at[s.node] = s.centre;
+        return at;
+    };
+    finger_ = onScreen(p + dir * kGrabStep);
+    game_.move(finger_);
+    frame();
+    const auto before = snapshot();
+    const Vec2 from = toWorld(finger_);
+    finger_ = onScreen(p + dir * (2 * kGrabStep));
+    game_.move(finger_);
+    frame();
+    const Vec2 moved = toWorld(finger_) - from;
+    for (const auto& [node, now] : snapshot()) {
+        auto it = before.find(node);
+        if (it == before.end()) continue;
+        const Vec2 d = now - it->second;
+        if (length(d) > 0.5f * length(moved) && length(d - moved) < kFollowSlack) return true;
+    }
+    return false;
+}
+
+bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
+    if (grab(world, toward)) return true;
+    lift();
+    const float scale = look().scale;
+    std::vector<Seen> near;
+    for (const Seen& s : worldSprites()) {
+        const float area = s.box.w * s.box.h / (scale * scale);
+        if (isHand(s.image) || s.image == kArrow || s.image == kProbe || area > kLargest) continue;
+        if (length(s.centre - world) <= kNearby) near.push_back(s);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [&](const Seen& a, const Seen& b) { return length(a.centre - world) < length(b.centre - world); });
+    for (std::size_t i = 0; i < near.size() && i < 4 && !finished(); ++i) {
+        game_.seconds(0.7);  // out of the lock a missed pick may have started
+        if (grab(near[i].centre, near[i].centre + (toward - world))) return true;
+        lift();
+    }
+    return false;
+}
+
+void TouchBot::carry(const std::vector<Vec2>& way) {
+    const double until = game_.engine().time() + kCarryFor;
+    std::size_t next = 0;
+    float radius = 0, angle = 0;
+    Vec2 centre{};
+    bool circling = false;
+    while (!finished() && game_.engine().time() < until) {
+        const std::optional<Vec2> target = arrow();
+        if (!target) break;  // the drop was taken
+        Vec2 goal;
+        if (next < way.size()) {
+            goal = way[next];
+        } else if (!circling) {
+            goal = *target;
+        } else {
+            // Round and round the arrow, wider each turn, until the held tool meets it.
+            const float step = kCarryStep / look().scale;
+            angle += step / std::max(radius, 10.0f);
+            radius = std::min(radius + 4 * step / (2 * 3.14159f * std::max(radius, 10.0f)) * 6, 320.0f);
+            goal = centre + Vec2{radius * std::cos(angle), radius * std::sin(angle)};
+        }
+        const Vec2 from = finger_;
+        const Vec2 to = onScreen(toScreen(goal));
+        const Vec2 d = to - from;
+        if (length(d) <= kCarryStep) {
+            finger_ = to;
+            if (next < way.size()) {
+                ++next;
+            } else if (!circling) {
+                circling = true;
+                centre = *target;
+            }
+        } else {
+            finger_ = from + unit(d) * kCarryStep;
+        }
+        if (finger_ == from) finger_.x += 1;  // a move is only a move when the pointer moves
+        game_.move(finger_);
+        frame();
+    }
+    lift();
+}
+
+void TouchBot::scrub(Vec2 a, Vec2 b) {
+    const double until = game_.engine().time() + kScrubFor;
+    bool toB = true;
+    int tick = 0;
+    while (!finished() && game_.engine().time() < until) {
+        const Vec2 goal = onScreen(toScreen(toB ? b : a));
+        const Vec2 d = goal - finger_;
+        if (length(d) <= kScrubStep) toB = !toB;
+        const Vec2 along = unit(d);
+        const Vec2 across{-along.y, along.x};
+        const Vec2 step = length(d) <= kScrubStep ? d : along * kScrubStep;
+        finger_ = onScreen(finger_ + step + across * ((tick++ % 2 == 0) ? kJitter : -kJitter) * 0.5f);
+        game_.move(finger_);
+        frame();
+    }
+    lift();
+}
+
+void TouchBot::scrubOver(const std::string& image) {
+    std::optional<Rect> over;
+    for (const Seen& s : worldSprites())
+        if (s.image == image) {
+            const Vec2 lo = toWorld(s.box.origin()), hi = toWorld({s.box.maxX(), s.box.maxY()});
+            over = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+    if (!over) {
+        lift();
+        return;
+    }
+    // Rows across the object's width, from just inside its top edge to above it.
+    std::vector<Vec2> way;
+    for (int row = 0; row < 6; ++row) {
+        const float y = over->maxY() - 0.1f * over->h + row * 0.14f * over->h;
+        way.push_back({over->minX(), y});
+        way.push_back({over->maxX(), y});
+    }
+    const double until = game_.engine().time() + kScrubFor;
+    std::size_t next = 0;
+    while (!finished() && game_.engine().time() < until) {
+        const Vec2 goal = onScreen(toScreen(way[next]));
+        const Vec2 d = goal - finger_;
+        if (length(d) <= kScrubStep) {
+            finger_ = goal;
+            next = (next + 1) % way.size();
+        } else {
+            finger_ = finger_ + unit(d) * kScrubStep;
+        }
+        game_.move(finger_);
+        frame();
+    }
+    lift();
+}
+
+void TouchBot::follow(const Hint& h) {
+    switch (h.kind) {
+        case HintKind::tap:
+            tap(h.from);
+            game_.seconds(0.4);
+            return;
+        case HintKind::drag:
+            drags_[step_] = h;
+            if (!grabNear(h.from, h.to)) return lift();
+            if (arrow()) return carry({h.to});
+            return scrub(h.from, h.to);
+        case HintKind::shake: {
+            const Vec2 middle = (h.from + h.to) * 0.5f;
+            if (!grabNear(middle, h.to)) return lift();
+            return scrub(h.from, h.to);
+        }
+        case HintKind::none:
+            return;
+    }
+}
+
+void TouchBot::unhinted() {
+    if (auto it = drags_.find(step_); it != drags_.end()) {
+        const Hint h = it->second;
+        if (!grabNear(h.from, h.to)) return lift();
+        if (arrow()) return carry({h.to});
+        return scrub(h.from, h.to);
+    }
+    for (const Unhinted& u : kUnhinted)
+        for (const Seen& s : worldSprites())
+            if (s.image == u.tool) {
+                if (!grab(s.centre, s.centre + Vec2{10, 0})) return lift();
+                return scrubOver(std::string(u.over));
+            }
+    game_.seconds(0.5);
+}
+
+TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
+    until_ = untilStep;
+    deadline_ = game_.engine().time() + limit;
+    while (true) {
+        const Look l = look();
+        if (!l.kitchen) return {false, "no kitchen is running", -1};
+        if (l.decorating || (until_ && l.toolStep >= *until_)) return {true, "", l.toolStep};
+        if (game_.engine().time() > deadline_ || !game_.running())
+            return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep};
+        step_ = l.toolStep;
+        settle();
+        if (finished()) continue;
+        const Hint h = watchHint();
+        if (finished()) continue;
+        if (h.kind == HintKind::none)
+            unhinted();
+        else
+            follow(h);
+    }
+}
+
+}  // namespace support

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "support/headless_game.h"
+
+namespace support {
+
+/// Plays the running kitchen by touch, as a person does: it looks at what can be seen (shown,
+/// with a size, not transparent) and touches only inside the visible area. It follows the hint
+/// hand — a hand that taps in place is tapped under its fingertip; a hand that drags shows where
+/// to pick a tool up and which way to take it, on to the drop target's arrow, around which it
+/// searches until the drop is taken; a tool that shows no arrow is worked back and forth along
+/// the hint until the step advances. Where nothing is hinted it picks up what the last hint of
+/// the step pointed at (or the thing beside it), and it knows that a mixer goes into the bowl.
+///
+/// It reads the scene and the kitchen's step and camera, never writes to them and calls nothing
+/// in the game but its touches and its frames.
+class TouchBot {
+public:
+    explicit TouchBot(HeadlessGame& game) : game_(game) {}
+
+    struct Outcome {
+        bool reached = false;
+        std::string why;  ///< what went wrong when not reached
+        int toolStep = -1;
+    };
+
+    /// Plays until decoration has started, or until `toolStep` is `untilStep`; gives up after
+    /// `limit` seconds of play.
+    Outcome cook(std::optional<int> untilStep = std::nullopt, double limit = 900);
+
+private:
+    struct Look {
+        bool kitchen = false;
+        int toolStep = -1;
+        bool decorating = false;
+        eng::Vec2 origin;
+        float scale = 1;
+    };
+    enum class HintKind { none, tap, drag, shake };
+    struct Hint {
+        HintKind kind = HintKind::none;
+        eng::Vec2 from, to;  ///< world points under the fingertip; a tap's point is `from`
+    };
+    struct Seen {
+        const eng::Node* node = nullptr;
+        std::string image;
+        eng::Vec2 centre;  ///< in the world
+        eng::Rect box;     ///< on screen
+    };
+
+    Look look() const;
+    bool finished() const;
+    void frame();
+    eng::Vec2 toScreen(eng::Vec2 world) const;
+    eng::Vec2 toWorld(eng::Vec2 screen) const;
+    eng::Vec2 onScreen(eng::Vec2 screen) const;
+    /// The kitchen's own visible sprites, in drawing order.
+    std::vector<Seen> worldSprites() const;
+    std::optional<eng::Vec2> fingertip() const;
+    std::optional<eng::Vec2> arrow() const;
+    void settle();
+    Hint watchHint();
+
+    void tap(eng::Vec2 world);
+    /// Puts the finger down on `world` and moves it a little toward `toward`: true when something
+    /// follows the finger. The finger stays down either way.
+    bool grab(eng::Vec2 world, eng::Vec2 toward);
+    /// A grab at the point or, failing that, at the things nearest it.
+    bool grabNear(eng::Vec2 world, eng::Vec2 toward);
+    void moveTo(eng::Vec2 world);
+    void lift();
+    /// With a tool held: along the way, then to the arrow and around it until the drop is taken.
+    void carry(const std::vector<eng::Vec2>& way);
+    /// With a tool held: back and forth between two world points until the step advances.
+    void scrub(eng::Vec2 a, eng::Vec2 b);
+    /// With a tool held: rows over the upper part of a work object until the step advances.
+    void scrubOver(const std::string& image);
+    void follow(const Hint& hint);
+    void unhinted();
+
+    HeadlessGame& game_;
+    std::optional<int> until_;
+    double deadline_ = 0;
+    int step_ = -1;
+    eng::Vec2 finger_;  ///< on screen, while down
+    bool down_ = false;
+    /// The last drag hint of each step, for the picks it does not hint again.
+    std::map<int, Hint> drags_;
+};
+
+}  // namespace support
