@@ -8,9 +8,9 @@ namespace {
 
 /// The pictures still being drawn and the size, in design units, that their places assume.
 const std::pair<const char*, eng::Size> kStandIns[] = {
-    {"common_ArrowIndication.png", {80, 100}},
-    {"ToolProgressSprite.png", {240, 50}},
-    {"ToolProgressBar.png", {220, 30}},
+    {"common_ArrowIndication.png", {130, 170}},
+    {"ToolProgressSprite.png", {300, 54}},
+    {"ToolProgressBar.png", {262, 30}},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ constexpr float kCarryStep = 9;
 constexpr float kScrubStep = 10;
 constexpr float kJitter = 4;
 constexpr double kCarryFor = 20;
+constexpr int kSlipSteps = 2;
 constexpr double kScrubFor = 90;
 
 float length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -247,6 +248,17 @@ bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
 
 void TouchBot::carry(const std::vector<Vec2>& way) {
     const double until = game_.engine().time() + kCarryFor;
+    if (slipAt_ && *slipAt_ == step_ && !way.empty()) {
+        // A few steps on the way, and the finger lets go.
+        slipAt_.reset();
+        for (int i = 0; i < kSlipSteps && arrow(); ++i) {
+            finger_ = onScreen(finger_ + unit(toScreen(way.front()) - finger_) * kCarryStep);
+            game_.move(finger_);
+            frame();
+        }
+        if (arrow()) ++slips_;
+        return lift();
+    }
     std::size_t next = 0;
     float radius = 0, angle = 0;
     Vec2 centre{};
@@ -382,10 +394,10 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
     deadline_ = game_.engine().time() + limit;
     while (true) {
         const Look l = look();
-        if (!l.kitchen) return {false, "no kitchen is running", -1};
-        if (l.decorating || (until_ && l.toolStep >= *until_)) return {true, "", l.toolStep};
+        if (!l.kitchen) return {false, "no kitchen is running", -1, slips_};
+        if (l.decorating || (until_ && l.toolStep >= *until_)) return {true, "", l.toolStep, slips_};
         if (game_.engine().time() > deadline_ || !game_.running())
-            return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep};
+            return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep, slips_};
         step_ = l.toolStep;
         settle();
         if (finished()) continue;

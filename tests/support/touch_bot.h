@@ -28,7 +28,12 @@ public:
         bool reached = false;
         std::string why;  ///< what went wrong when not reached
         int toolStep = -1;
+        int slips = 0;  ///< tools let go of short of their target
     };
+
+    /// At that step the bot lets go of the first tool it carries a few steps on its way, as a
+    /// hand that slips, and then goes on.
+    void slipAt(int step) { slipAt_ = step; }
 
     /// Plays until decoration has started, or until `toolStep` is `untilStep`; gives up after
     /// `limit` seconds of play.
@@ -86,6 +91,8 @@ private:
 
     HeadlessGame& game_;
     std::optional<int> until_;
+    std::optional<int> slipAt_;
+    int slips_ = 0;
     double deadline_ = 0;
     int step_ = -1;
     eng::Vec2 finger_;  ///< on screen, while down

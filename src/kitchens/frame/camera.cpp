@@ -7,17 +7,26 @@ namespace kitchen {
 using namespace eng;
 
 void Camera::go(Move move) {
+    std::vector<Move> legs;
+    legs.push_back(std::move(move));
+    go(std::move(legs));
+}
+
+void Camera::go(std::vector<Move> legs) {
+    if (legs.empty()) return;
     // Two moves at once would add up and leave the camera off both targets.
     world_.stopActionsByTag(kMoveTag);
-    target_ = move.to;
-    targetScale_ = move.scale;
-    std::vector<ActionPtr> legs;
-    if (move.wait > 0) legs.push_back(delay(move.wait));
-    if (move.started) legs.push_back(call(std::move(move.started)));
-    legs.push_back(together(moveTo(move.seconds, move.to), scaleTo(move.seconds, move.scale)));
-    if (move.hold > 0) legs.push_back(delay(move.hold));
-    if (move.arrived) legs.push_back(call(std::move(move.arrived)));
-    ActionPtr run = sequence(std::move(legs));
+    target_ = legs.back().to;
+    targetScale_ = legs.back().scale;
+    std::vector<ActionPtr> steps;
+    for (Move& m : legs) {
+        if (m.wait > 0) steps.push_back(delay(m.wait));
+        if (m.started) steps.push_back(call(std::move(m.started)));
+        steps.push_back(together(moveTo(m.seconds, m.to), scaleTo(m.seconds, m.scale)));
+        if (m.hold > 0) steps.push_back(delay(m.hold));
+        if (m.arrived) steps.push_back(call(std::move(m.arrived)));
+    }
+    ActionPtr run = sequence(std::move(steps));
     run->setTag(kMoveTag);
     world_.run(std::move(run));
 }
@@ -28,18 +37,6 @@ void Camera::place(Vec2 at, float scale) {
     world_.setScale(scale);
     target_ = at;
     targetScale_ = scale;
-}
-
-void Camera::stop() {
-    world_.stopActionsByTag(kMoveTag);
-    target_ = world_.position();
-    targetScale_ = world_.scale();
-}
-
-bool Camera::moving() const {
-    // The world layer runs nothing but camera moves and the recipe's timed sequences; a move is
-    // under way while it has not yet reached its target.
-    return world_.runsAnyAction() && (world_.position() != target_ || world_.scale() != targetScale_);
 }
 
 }  // namespace kitchen

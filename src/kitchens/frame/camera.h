@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -27,15 +28,14 @@ public:
     explicit Camera(eng::Node& world) : world_(world), target_(world.position()), targetScale_(world.scale()) {}
 
     void go(Move move);
+    /// Several legs in one run, so that no time is lost between them.
+    void go(std::vector<Move> legs);
     /// Stands the camera at once (set-up).
     void place(eng::Vec2 at, float scale);
-    /// Stops the running move where it is; the camera then should stand there.
-    void stop();
 
     /// Where the camera should stand once its moves have ended.
     eng::Vec2 target() const { return target_; }
     float targetScale() const { return targetScale_; }
-    bool moving() const;
 
     /// The action tag of the camera's moves on the world layer.
     static constexpr int kMoveTag = 0xCA3E;

@@ -182,8 +182,16 @@ void Kitchen::bringCustomer() {
 
 void Kitchen::scheduleStart() {
     if (ctx_.state.DirectTapLevel) {
+        // The walk-in's timeline is fixed from set-up; timed from here, no frame is lost
+        // between the camera's legs.
         scheduleOnce(
             "OrderCharctereffect", [this] { OrderCharctereffect(); }, kStartAfter);
+        const double back = kStartAfter + kCustomerVisit + kCustomerHold + kBackToWide + kAfterWide;
+        scheduleOnce(
+            "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); },
+            static_cast<float>(back + kStationAfterWalkIn));
+        scheduleOnce(
+            "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(back + kFirstStepAfterWalkIn));
         return;
     }
     scheduleOnce(
@@ -209,19 +217,12 @@ void Kitchen::OrderCharctereffect() {
     const app::ScreenMetrics& m = ctx_.metrics;
     const Vec2 visit{m.GameLayerPositionX + spec_.customerFixed.x + spec_.customerScaled.x * m.sx(),
                      m.GameLayerPositionY + spec_.customerFixed.y + spec_.customerScaled.y * m.sy()};
-    camera_->go({.to = visit, .scale = U_, .seconds = kCustomerVisit, .hold = kCustomerHold, .arrived = [this] {
-                     camera_->go({.to = wideView(),
-                                  .scale = wideScale(),
-                                  .seconds = kBackToWide,
-                                  .hold = kAfterWide,
-                                  .arrived = [this] {
-                                      scheduleOnce(
-                                          "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); },
-                                          kStationAfterWalkIn);
-                                      scheduleOnce(
-                                          "ToolEffect", [this] { ToolEffect(); }, kFirstStepAfterWalkIn);
-                                  }});
-                 }});
+    // Out to the customer, a hold while she orders, and back to the wide view; set-up has timed
+    // the station and the first step that follow.
+    std::vector<Camera::Move> tour;
+    tour.push_back({.to = visit, .scale = U_, .seconds = kCustomerVisit, .hold = kCustomerHold});
+    tour.push_back({.to = wideView(), .scale = wideScale(), .seconds = kBackToWide, .hold = kAfterWide});
+    camera_->go(std::move(tour));
     if (!customer_) return;
     const int customer = std::clamp(ctx_.state.LevelOrderCharcter, 1, 5);
     const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(customer - 1)]);
