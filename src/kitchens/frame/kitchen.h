@@ -195,7 +195,6 @@ public:
     RecipeState& recipe() { return recipe_; }
     const TouchPoints& touch() const { return touch_; }
     void setToolStep(int step) { toolStep_ = step; }
-    void setStationIndex(int station) { stationIndex_ = station; }
     float U() const { return U_; }
     /// A design point on this screen: x and y times the design factors.
     eng::Vec2 P(eng::Vec2 design) const;

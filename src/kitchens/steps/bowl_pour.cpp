@@ -45,6 +45,10 @@ void Pour::drag() {
     const Vec2 at = atLeastY(k, k.touch().world, v_.clampY);
     v_.tool->setPosition(at + k.P(v_.holdOffset));
     v_.tool->setZ(v_.holdZ);
+    if (v_.dropBox) {
+        if (k.DropTest(at, *v_.dropBox)) drop();
+        return;
+    }
     k.placeProbe(at + k.P(v_.probeOffset));
     if (k.DropTestProbe()) drop();
 }
@@ -55,7 +59,7 @@ void Pour::drop() {
     k.LockInput(v_.dropLock);
     r.dragItemId = 0;
     k.HideArrowIndication(1);
-    k.parkProbe();
+    if (!v_.dropBox) k.parkProbe();
     Sprite& tool = *v_.tool;
     tool.setZ(v_.dropZ);
     tool.run(sequence(together(moveTo(kTip, k.P(v_.spot)), rotateTo(kTip, v_.angle)), call([this] { pourStart(); }),

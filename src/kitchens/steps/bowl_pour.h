@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
         eng::Vec2 pickOffset{};
         eng::Vec2 holdOffset{};
         eng::Vec2 probeOffset{};
+        std::optional<eng::Size> dropBox{};  ///< the box form of the drop test; the probe's if none
         int holdZ = 5;
         int dropZ = 5;
         int endZ = 5;

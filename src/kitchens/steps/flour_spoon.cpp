@@ -18,7 +18,7 @@ constexpr double kEmptyFull = 1;
 
 void FlourSpoon::enter() {
     runSlides(k, v_.slides, [this] {
-        v_.spoon->setTag(kArmed);
+        v_.spoon->setTag(v_.scoopTag);
         showHint(k, v_.scoopHint);
     });
 }
@@ -27,12 +27,12 @@ bool FlourSpoon::press() {
     Sprite& spoon = *v_.spoon;
     const Vec2 world = k.touch().world;
     const int tag = spoon.tag();
-    if ((tag != kArmed && tag != kArmedAgain) || !spoon.boundingBox().contains(world)) return false;
+    if ((tag != v_.scoopTag && tag != v_.pourTag) || !spoon.boundingBox().contains(world)) return false;
     RecipeState& r = k.recipe();
     k.parkHand();
     k.context().play(kPickSound);
     r.returnPos = spoon.position();
-    if (tag == kArmed) {
+    if (tag == v_.scoopTag) {
         k.ShowArrowIndication(180, k.P(v_.scoopArrow), 1);
         r.dragItemId = v_.scoopId;
     } else {
@@ -65,7 +65,7 @@ void FlourSpoon::scoop() {
                            together(moveTo(kScoopLeg, k.P(v_.scoopDip)), rotateTo(kScoopLeg, v_.tipAngle)),
                            delay(kScoopHold), together(moveTo(kScoopLeg, k.P(v_.scoopTop)), rotateTo(kScoopLeg, 0)),
                            moveTo(kScoopLeg, k.P(v_.scoopRest)), call([this] {
-                               v_.spoon->setTag(kArmedAgain);
+                               v_.spoon->setTag(v_.pourTag);
                                showHint(k, v_.pourHint);
                            })));
     v_.full->run(
@@ -97,7 +97,8 @@ void FlourSpoon::pouring(int spoonful) {
     v_.falling->run(repeatForever(animate(v_.fallingFrames, kFallingFrame)));
     v_.full->run(fadeTo(kEmptyFull, 0));
     if (spoonful == 0) {
-        v_.sieve->run(together(animate(v_.sieveFilling, kFillFrame), call([&ctx, this] { ctx.play(v_.pourSound); })));
+        v_.sieve->run(
+            together(animate(v_.sieveFilling, kFillFrame), call([&ctx, this] { ctx.play(v_.firstPourSound); })));
     } else {
         ctx.play(v_.pourSound);
         v_.sieveFlour->run(fadeTo(v_.sieveFlourFade, 255));
@@ -114,7 +115,7 @@ void FlourSpoon::atRest() {
         v_.spoon->setTag(kIdle);
         return;
     }
-    v_.spoon->setTag(kArmed);
+    v_.spoon->setTag(v_.scoopTag);
     showHint(k, v_.scoopHint);
 }
 

@@ -43,7 +43,8 @@ public:
         eng::Vec2 rest;
         std::vector<std::string> fallingFrames;
         std::vector<std::string> sieveFilling;  ///< played by the first spoonful
-        std::string_view pourSound = "washing powder.mp3";
+        std::string_view firstPourSound = "washing powder.mp3";
+        std::string_view pourSound = "washing powder.mp3";  ///< the later spoonfuls'
         double sieveFlourFade = 1.2;
         eng::Size dropBox{25, 25};
         double scoopLock = 1;
@@ -51,6 +52,8 @@ public:
         double scoopMissLock = 0.6;
         double pourMissLock = 1.2;
         double nextAfter = 0.6;
+        int scoopTag = kArmed;  ///< the spoon's tag while it goes to scoop
+        int pourTag = kArmedAgain;
         int scoopId = 3;
         int pourId = 4;
     };

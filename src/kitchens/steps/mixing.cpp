@@ -8,7 +8,6 @@ namespace {
 constexpr int kMixerIn = 2;
 constexpr int kMixerAside = 3;
 constexpr int kMixerHeld = 10;
-constexpr int kMixerResting = 1;
 constexpr double kRunFrame = 0.1;
 }  // namespace
 
@@ -85,7 +84,7 @@ void Mixing::done() {
     Sprite& mixer = *v_.mixer;
     mixer.stopAllActions();
     mixer.setImage(v_.restImage);
-    mixer.setZ(kMixerResting);
+    mixer.setZ(v_.restZ);
     mixer.run(sequence(moveTo(0.3, r.returnPos), call([this] {
                            Sprite& m = *v_.mixer;
                            m.setTag(kIdle);
@@ -102,7 +101,7 @@ void Mixing::release() {
     k.LockInput(v_.missLock);
     // The mixer stays armed and is taken again by a plain pick-up; the count stays.
     k.ReturnTool(*v_.mixer, [this] {
-        v_.mixer->setZ(kMixerResting);
+        v_.mixer->setZ(v_.restZ);
         v_.mixer->setImage(v_.restImage);
         k.recipe().dragItemId = 0;
     });

@@ -38,6 +38,7 @@ public:
         int doneAt = 201;
         std::string doneImage;
         std::string_view sound = "DrillSound.mp3";
+        int restZ = 1;  ///< the mixer's z once it is back
         double missLock = 1.5;
         double nextAfter = 1;
         int heldId = 7;
