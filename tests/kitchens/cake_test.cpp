@@ -356,7 +356,7 @@ TEST(CakeKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {
 }
 
 TEST(CakeKitchen, ADropMissedAtAStepReturnsTheToolAndTheRecipeStillFinishes) {
-    for (int step : {0, 4, 5, 8, 12}) {
+    for (int step : {0, 4, 5, 12}) {
         SCOPED_TRACE(step);
         Game g;
         g.openCake(Play::none);

@@ -58,7 +58,8 @@ bool inWorld(const eng::Node* n, const eng::Node* world) {
 }  // namespace
 
 TouchBot::Look TouchBot::look() const {
-    Look l;
+    if (look_) return *look_;
+    Look& l = look_.emplace();
     const nlohmann::json s = game_.sceneState();
     if (!s.contains("toolStep")) return l;
     l.kitchen = true;
@@ -69,13 +70,41 @@ TouchBot::Look TouchBot::look() const {
     return l;
 }
 
+void TouchBot::forget() const {
+    look_.reset();
+    seen_.reset();
+}
+
+void TouchBot::down(Vec2 p) {
+    game_.down(p);
+    forget();
+}
+
+void TouchBot::move(Vec2 p) {
+    game_.move(p);
+    forget();
+}
+
+void TouchBot::up(Vec2 p) {
+    game_.up(p);
+    forget();
+}
+
 bool TouchBot::finished() const {
     const Look l = look();
     return !l.kitchen || l.decorating || (until_ && l.toolStep >= *until_) || l.toolStep != step_ ||
            game_.engine().time() > deadline_;
 }
 
-void TouchBot::frame() { game_.frames(1); }
+void TouchBot::pause(double seconds) {
+    game_.seconds(seconds);
+    forget();
+}
+
+void TouchBot::frame() {
+    game_.frames(1);
+    forget();
+}
 
 Vec2 TouchBot::toScreen(Vec2 w) const {
     const Look l = look();
@@ -93,7 +122,8 @@ Vec2 TouchBot::onScreen(Vec2 s) const {
 }
 
 std::vector<TouchBot::Seen> TouchBot::worldSprites() const {
-    std::vector<Seen> out;
+    if (seen_) return *seen_;
+    std::vector<Seen>& out = seen_.emplace();
     const eng::Node* world = game_.kitchenWorld();
     if (!world) return out;
     const eng::Size v = game_.engine().visibleSize();
@@ -175,23 +205,18 @@ TouchBot::Hint TouchBot::watchHint() {
     return {};
 }
 
-void TouchBot::moveTo(Vec2 world) {
-    finger_ = onScreen(toScreen(world));
-    game_.move(finger_);
-}
-
 void TouchBot::lift() {
     if (!down_) return;
-    game_.up(finger_);
+    up(finger_);
     down_ = false;
     frame();
 }
 
 void TouchBot::tap(Vec2 world) {
     const Vec2 p = onScreen(toScreen(world));
-    game_.down(p);
+    down(p);
     frame();
-    game_.up(p);
+    up(p);
     frame();
 }
 
@@ -200,7 +225,7 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
     const Vec2 dir = unit(toScreen(toward) - p);
     finger_ = p;
     down_ = true;
-    game_.down(p);
+    down(p);
     frame();
     auto snapshot = [this] {
         std::unordered_map<const eng::Node*, Vec2> at;
@@ -209,12 +234,12 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
         return at;
     };
     finger_ = onScreen(p + dir * kGrabStep);
-    game_.move(finger_);
+    move(finger_);
     frame();
     const auto before = snapshot();
     const Vec2 from = toWorld(finger_);
     finger_ = onScreen(p + dir * (2 * kGrabStep));
-    game_.move(finger_);
+    move(finger_);
     frame();
     const Vec2 moved = toWorld(finger_) - from;
     for (const auto& [node, now] : snapshot()) {
@@ -239,7 +264,7 @@ bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
     std::stable_sort(near.begin(), near.end(),
                      [&](const Seen& a, const Seen& b) { return length(a.centre - world) < length(b.centre - world); });
     for (std::size_t i = 0; i < near.size() && i < 4 && !finished(); ++i) {
-        game_.seconds(0.7);  // out of the lock a missed pick may have started
+        pause(0.7);  // out of the lock a missed pick may have started
         if (grab(near[i].centre, near[i].centre + (toward - world))) return true;
         lift();
     }
@@ -253,7 +278,7 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
         slipAt_.reset();
         for (int i = 0; i < kSlipSteps && arrow(); ++i) {
             finger_ = onScreen(finger_ + unit(toScreen(way.front()) - finger_) * kCarryStep);
-            game_.move(finger_);
+            move(finger_);
             frame();
         }
         if (arrow()) ++slips_;
@@ -293,7 +318,7 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
             finger_ = from + unit(d) * kCarryStep;
         }
         if (finger_ == from) finger_.x += 1;  // a move is only a move when the pointer moves
-        game_.move(finger_);
+        move(finger_);
         frame();
     }
     lift();
@@ -311,7 +336,7 @@ void TouchBot::scrub(Vec2 a, Vec2 b) {
         const Vec2 across{-along.y, along.x};
         const Vec2 step = length(d) <= kScrubStep ? d : along * kScrubStep;
         finger_ = onScreen(finger_ + step + across * ((tick++ % 2 == 0) ? kJitter : -kJitter) * 0.5f);
-        game_.move(finger_);
+        move(finger_);
         frame();
     }
     lift();
@@ -346,7 +371,7 @@ void TouchBot::scrubOver(const std::string& image) {
         } else {
             finger_ = finger_ + unit(d) * kScrubStep;
         }
-        game_.move(finger_);
+        move(finger_);
         frame();
     }
     lift();
@@ -356,7 +381,7 @@ void TouchBot::follow(const Hint& h) {
     switch (h.kind) {
         case HintKind::tap:
             tap(h.from);
-            game_.seconds(0.4);
+            pause(0.4);
             return;
         case HintKind::drag:
             drags_[step_] = h;
@@ -386,7 +411,7 @@ void TouchBot::unhinted() {
                 if (!grab(s.centre, s.centre + Vec2{10, 0})) return lift();
                 return scrubOver(std::string(u.over));
             }
-    game_.seconds(0.5);
+    pause(0.5);
 }
 
 TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {

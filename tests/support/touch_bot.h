@@ -62,6 +62,12 @@ private:
     Look look() const;
     bool finished() const;
     void frame();
+    void pause(double seconds);
+    /// The touches; what the bot has read of the scene is read again after each.
+    void down(eng::Vec2 screen);
+    void move(eng::Vec2 screen);
+    void up(eng::Vec2 screen);
+    void forget() const;
     eng::Vec2 toScreen(eng::Vec2 world) const;
     eng::Vec2 toWorld(eng::Vec2 screen) const;
     eng::Vec2 onScreen(eng::Vec2 screen) const;
@@ -78,7 +84,6 @@ private:
     bool grab(eng::Vec2 world, eng::Vec2 toward);
     /// A grab at the point or, failing that, at the things nearest it.
     bool grabNear(eng::Vec2 world, eng::Vec2 toward);
-    void moveTo(eng::Vec2 world);
     void lift();
     /// With a tool held: along the way, then to the arrow and around it until the drop is taken.
     void carry(const std::vector<eng::Vec2>& way);
@@ -99,6 +104,9 @@ private:
     bool down_ = false;
     /// The last drag hint of each step, for the picks it does not hint again.
     std::map<int, Hint> drags_;
+    /// What was read of the scene since the last frame or touch.
+    mutable std::optional<Look> look_;
+    mutable std::optional<std::vector<Seen>> seen_;
 };
 
 }  // namespace support
