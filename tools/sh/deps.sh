@@ -11,7 +11,7 @@ VQ_PACKAGES=(
   fonts-quicksand fonts-lobster fonts-leckerli-one
 )
 # Only the tests need these.
-VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
+VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils)
 
 vq_missing_packages() {
   local pkg
