@@ -21,8 +21,8 @@ using namespace kitchen;
 
 namespace {
 
-FrameSpec frameSpec() {
-    FrameSpec f;
+FrameValues frameValues() {
+    FrameValues f;
     f.sceneCode = app::kCake;
     f.className = "CakeMakingView";
     f.tiles = {{"ViewBg_Back_{}.png", 6, {718, 168}}, {"ViewBg_{}.png", 9, {568, 320}}};
@@ -56,7 +56,7 @@ std::vector<std::string> frames(std::string_view pattern, int from, int to) {
 
 std::unique_ptr<Scene> CakeMakingView::createScene(app::Context& ctx) { return app::sceneWith<CakeMakingView>(ctx); }
 
-CakeMakingView::CakeMakingView(app::Context& ctx) : Kitchen(ctx, frameSpec()) { setUp(); }
+CakeMakingView::CakeMakingView(app::Context& ctx) : Kitchen(ctx, frameValues()) { setUp(); }
 
 CakeMakingView::~CakeMakingView() = default;
 
@@ -65,10 +65,10 @@ void CakeMakingView::buildEquipment() {
     // The cake's move counts start at 0.
     for (const char* counter : {"melted", "sieveFlour", "batter"}) layout_.sprite(counter).setTag(0);
 
-    stove_ = std::make_unique<Stove>(*this, Stove::Parts{.stove = &layout_.sprite("stove"),
-                                                         .knob = &layout_.sprite("knob"),
-                                                         .fire = &layout_.sprite("fire"),
-                                                         .gas = &layout_.burst("stoveGas")});
+    stove_ = std::make_unique<Stove>(*this, Stove::Values{.stove = &layout_.sprite("stove"),
+                                                          .knob = &layout_.sprite("knob"),
+                                                          .fire = &layout_.sprite("fire"),
+                                                          .gas = &layout_.burst("stoveGas")});
     oven_ = {.door = &layout_.sprite("ovenDoor"),
              .tray = &layout_.sprite("ovenTray"),
              .button = &layout_.sprite("ovenButton"),

@@ -57,8 +57,8 @@ bool hits(const Node& node, Vec2 screen) {
 
 bool Step::holding() const { return k.recipe().dragItemId != 0; }
 
-Kitchen::Kitchen(app::Context& ctx, FrameSpec spec)
-    : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), spec_(std::move(spec)), U_(ctx.metrics.U()) {}
+Kitchen::Kitchen(app::Context& ctx, FrameValues values)
+    : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), values_(std::move(values)), U_(ctx.metrics.U()) {}
 
 Kitchen::~Kitchen() = default;
 
@@ -74,18 +74,18 @@ void Kitchen::setUp() {
     app::GameState& s = ctx_.state;
     const app::ScreenMetrics& m = ctx_.metrics;
     ctx_.ombrix.removeOmbrixRewardListener();
-    s.WhichLevel = spec_.sceneCode;
-    ctx_.analytics.setScreen(spec_.className, spec_.className);
-    ctx_.analytics.logEvent(spec_.className + "Start");
-    s.exitName = spec_.className + "Exit";
-    s.whichViewComplate = spec_.className + "Complate";
+    s.WhichLevel = values_.sceneCode;
+    ctx_.analytics.setScreen(values_.className, values_.className);
+    ctx_.analytics.logEvent(values_.className + "Start");
+    s.exitName = values_.className + "Exit";
+    s.whichViewComplate = values_.className + "Complate";
 
     app::GameApp::GetBannerHeight(*this, ctx_);
     run(repeatForever(sequence(delay(1), call([this] { app::GameApp::GetBannerHeight(*this, ctx_); }))));
     ctx_.images.purgeUnused();
 
     settings_ = &add(make<hud::SettingPanel>(ctx_), kHudZ);
-    hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, spec_.sceneCode), kHudZ);
+    hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, values_.sceneCode), kHudZ);
 
     gameLayer_ = &add(make<Layer>(size()));
     gameLayer_->setScale(U_);
@@ -120,7 +120,7 @@ void Kitchen::setUp() {
 
 void Kitchen::layTiles() {
     Sprite* busy = nullptr;
-    for (const TileGrid& grid : spec_.tiles) {
+    for (const TileGrid& grid : values_.tiles) {
         Sprite* first = nullptr;
         Size step;
         for (int i = 0; i < grid.count; ++i) {
@@ -140,7 +140,7 @@ void Kitchen::layTiles() {
         busy = first;
     }
     busySprite_ = busy ? busy : &app::addSprite(*gameLayer_, ctx_, "", {}, U_);
-    LockInput(spec_.setUpLock);
+    LockInput(values_.setUpLock);
 }
 
 void Kitchen::buildFrameSprites() {
@@ -215,8 +215,8 @@ void Kitchen::listen() {
 
 void Kitchen::OrderCharctereffect() {
     const app::ScreenMetrics& m = ctx_.metrics;
-    const Vec2 visit{m.GameLayerPositionX + spec_.customerFixed.x + spec_.customerScaled.x * m.sx(),
-                     m.GameLayerPositionY + spec_.customerFixed.y + spec_.customerScaled.y * m.sy()};
+    const Vec2 visit{m.GameLayerPositionX + values_.customerFixed.x + values_.customerScaled.x * m.sx(),
+                     m.GameLayerPositionY + values_.customerFixed.y + values_.customerScaled.y * m.sy()};
     // Out to the customer, a hold while she orders, and back to the wide view; set-up has timed
     // the station and the first step that follow.
     std::vector<Camera::Move> tour;
@@ -235,9 +235,9 @@ void Kitchen::OrderCharctereffect() {
 }
 
 void Kitchen::ScrollBackgroundEffect() {
-    if (stationIndex_ < 0 || stationIndex_ >= static_cast<int>(spec_.stations.size())) return;
+    if (stationIndex_ < 0 || stationIndex_ >= static_cast<int>(values_.stations.size())) return;
     if (stationIndex_ == 0 && ctx_.state.OrderPelay != 0) hud_->HideDressupGirl(1);
-    const Station& s = spec_.stations[static_cast<std::size_t>(stationIndex_)];
+    const Station& s = values_.stations[static_cast<std::size_t>(stationIndex_)];
     const app::ScreenMetrics& m = ctx_.metrics;
     const Vec2 from = s.fromCorner ? Vec2{m.GameLayerPositionX, m.GameLayerPositionY} : camera_->target();
     camera_->go({.to = from + P(s.move), .scale = U_, .seconds = s.seconds});

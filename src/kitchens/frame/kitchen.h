@@ -39,7 +39,7 @@ struct TileGrid {
 };
 
 /// The frame's values that differ from kitchen to kitchen.
-struct FrameSpec {
+struct FrameValues {
     int sceneCode = 0;
     std::string className;  ///< also the analytics screen; the events add "Start", "Exit", "Complate"
     double setUpLock = 1.2;
@@ -208,7 +208,7 @@ public:
     virtual void ApplyItem(int category, int item) = 0;
 
 protected:
-    Kitchen(app::Context& ctx, FrameSpec spec);
+    Kitchen(app::Context& ctx, FrameValues values);
 
     /// The set-up of every kitchen, in its fixed order; the kitchen's constructor calls it last.
     void setUp();
@@ -244,7 +244,7 @@ private:
     eng::Vec2 wideView() const;
     float wideScale() const { return 0.35f * U_; }
 
-    FrameSpec spec_;
+    FrameValues values_;
     const float U_;
     hud::ShopView* hud_ = nullptr;
     hud::SettingPanel* settings_ = nullptr;

@@ -14,7 +14,7 @@ namespace kitchen {
 /// stirring restarts its sound.
 class Stove {
 public:
-    struct Parts {
+    struct Values {
         eng::Sprite* stove = nullptr;
         eng::Sprite* knob = nullptr;
         eng::Sprite* fire = nullptr;
@@ -28,7 +28,7 @@ public:
         std::string_view click = "GasOn.mp3";
     };
 
-    Stove(Kitchen& kitchen, Parts parts) : k_(kitchen), p_(std::move(parts)) {}
+    Stove(Kitchen& kitchen, Values parts) : k_(kitchen), p_(std::move(parts)) {}
 
     eng::Sprite& knob() { return *p_.knob; }
     bool knobHit() const;
@@ -40,7 +40,7 @@ public:
 
 private:
     Kitchen& k_;
-    Parts p_;
+    Values p_;
 };
 
 /// Lighting the stove: a tap on the knob, the camera back from the close-up, and the pan's pieces
