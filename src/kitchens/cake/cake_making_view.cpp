@@ -6,7 +6,6 @@
 #include "app/scene_kit.h"
 #include "kitchens/frame/decoration.h"
 #include "kitchens/steps/bowl_pour.h"
-#include "kitchens/steps/box_up.h"
 #include "kitchens/steps/eggs.h"
 #include "kitchens/steps/flour_spoon.h"
 #include "kitchens/steps/mixing.h"
@@ -34,12 +33,6 @@ FrameValues frameValues() {
 
 /// The stove's close-up, from the play area's corner.
 constexpr Vec2 kStoveCloseUp{-430, 380};
-/// The decoration plate's place after the rise; the bursts of an applied item stand above it.
-constexpr Vec2 kWipeBurst{0, 50};
-constexpr Vec2 kDropBurst{0, 100};
-constexpr int kWipeUpTo = 2;
-constexpr int kWobbly = 6;
-constexpr int kRankRow = 10;
 constexpr int kTutorialOverlayZ = 20;
 constexpr int kGirlInFrontZ = 21;
 constexpr int kTutorialTalk = 4;
@@ -90,14 +83,17 @@ void CakeMakingView::buildEquipment() {
 void CakeMakingView::buildProduct() { layout_.build(*this, product()); }
 
 DecorationTable CakeMakingView::decorationTable() const {
+    auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
     return {.iconImage = "CackDecoIcon_{}.png",
             .thumbImage = "CakeDecoSubThmb_{}_{}.png",
-            .categories = {{{90, 540}, {-2050, 750}, 1.2f},
-                           {{90, 445}, {-2200, 900}, 1.3f},
-                           {{90, 350}, {-2200, 700}, 1.3f},
-                           {{90, 255}, {-2200, 700}, 1.3f},
-                           {{90, 160}, {-2050, 750}, 1.2f},
-                           {{90, 65}, {-2200, 700}, 1.3f}},
+            .itemImage = "CackDecorationItem_{}_{}.png",
+            .categories = {{{90, 540}, {-2050, 750}, 1.2f, layer(1), ShowBy::wipeDown, 11},
+                           {{90, 445}, {-2200, 900}, 1.3f, layer(2), ShowBy::wipeAcross, 12},
+                           {{90, 350}, {-2200, 700}, 1.3f, layer(3), ShowBy::drop, 13},
+                           {{90, 255}, {-2200, 700}, 1.3f, layer(4), ShowBy::drop, 14},
+                           {{90, 160}, {-2050, 750}, 1.2f, layer(5), ShowBy::drop, 15},
+                           {{90, 65}, {-2200, 700}, 1.3f, layer(6), ShowBy::dropAndWobble, 16}},
+            .product = &layout_.node("plate"),
             .doneCamera = {-1800, 550}};
 }
 
@@ -378,62 +374,5 @@ void CakeMakingView::nextToolStep() {
 }
 
 std::vector<Node*> CakeMakingView::productNodes() { return {&layout_.node("plate")}; }
-
-void CakeMakingView::ApplyItem(int category, int item) {
-    if (category < 1 || category > 6) return;
-    Sprite& layer = layout_.sprite(fmt::format("item{}", category));
-    layer.setTag(item);
-    ctx_.state.RankItem[static_cast<std::size_t>(kRankRow + category)] = item;
-    if (category <= kWipeUpTo)
-        wipe(category, item);
-    else
-        drop(category, item);
-}
-
-void CakeMakingView::wipe(int category, int item) {
-    Sprite& layer = layout_.sprite(fmt::format("item{}", category));
-    const std::string image = fmt::format("CackDecorationItem_{}_{}.png", category, item);
-    // The top layer is wiped in over the old item; the other is wiped in from nothing.
-    if (category != 1) {
-        layer.setOpacity(0);
-        layer.setImage(image);
-    }
-    Sprite& plate = layout_.sprite("plate");
-    auto made = make<Bar>(ctx_.images, image);
-    made->setPosition(layer.position());
-    made->setMidpoint({0, 1});
-    made->setChangeRate(category == 1 ? Vec2{0, 1} : Vec2{1, 0});
-    made->setPercentage(0);
-    Bar& wiping = plate.add(std::move(made), category);
-    app::Context& c = ctx_;
-    wiping.run(sequence(together(progressTo(1, 100), call([&c] { c.play("cream.mp3", true); })), removeSelf(),
-                        call([this, &layer, category, image] {
-                            ctx_.audio.stopAllEffects();
-                            if (category == 1) layer.setImage(image);
-                            layer.setOpacity(255);
-                            praise();
-                            ToolCompleteParticle(layout_.sprite("plate").position() + P(kWipeBurst));
-                        })));
-}
-
-void CakeMakingView::drop(int category, int item) {
-    Sprite& layer = layout_.sprite(fmt::format("item{}", category));
-    const Vec2 home = layout_.home(fmt::format("item{}", category));
-    layer.setOpacity(0);
-    layer.setImage(fmt::format("CackDecorationItem_{}_{}.png", category, item));
-    app::Context& c = ctx_;
-    layer.run(sequence(
-        place(home + Vec2{0, 100}), scaleTo(0.2, 1, 0.9f),
-        together(moveTo(0.2, home), scaleTo(0.2, 1, 1), fadeTo(0.2, 255), call([&c] { c.play(kPutSound, true); })),
-        call([this, &layer, category] {
-            if (category == kWobbly)
-                layer.run(sequence(jumpBy(0.2, {0, 0}, 5, 2), rotateTo(0.2, -2), rotateTo(0.2, 2), rotateTo(0.2, 0)));
-            else
-                layer.run(jumpBy(0.2, {0, 0}, 5, 2));
-            ctx_.audio.stopAllEffects();
-            praise();
-            ToolCompleteParticle(layout_.sprite("plate").position() + P(kDropBurst));
-        })));
-}
 
 }  // namespace cake

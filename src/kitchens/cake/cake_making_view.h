@@ -26,7 +26,6 @@ public:
     explicit CakeMakingView(app::Context& ctx);
     ~CakeMakingView() override;
 
-    void ApplyItem(int category, int item) override;
     std::vector<eng::Node*> productNodes() override;
     hud::KitchenTutorialHooks* cakeTutorial() override { return this; }
 
@@ -43,8 +42,6 @@ private:
     std::vector<std::unique_ptr<kitchen::Step>> buildSteps() override;
     /// The tin is out of the oven: the tutorial's stop on a first play, else the next step.
     void tinIsOut();
-    void wipe(int category, int item);
-    void drop(int category, int item);
 
     kitchen::Layout layout_;
     std::unique_ptr<kitchen::Stove> stove_;

@@ -4,6 +4,7 @@
 
 #include "app/native_bridge.h"
 #include "app/scene_kit.h"
+#include "engine/bar.h"
 
 namespace kitchen {
 
@@ -35,6 +36,11 @@ constexpr double kCloseOut = 0.3;
 constexpr float kCloseOutBy = 800;
 constexpr double kAfterCloseOut = 6;
 constexpr double kProductRise = 0.3;
+constexpr double kWipe = 1;
+constexpr double kDropStep = 0.2;
+constexpr float kDropFrom = 100;
+constexpr float kDropSquash = 0.9f;
+constexpr float kWobble = 2;
 
 constexpr Vec2 kMainPanelHome{1865, 320};
 constexpr Vec2 kMainPanelIn{1065, 320};
@@ -86,6 +92,7 @@ Decoration::Decoration(Kitchen& k, DecorationTable table) : k_(k), table_(std::m
 
     done_ = &app::addSprite(layer, ctx, "CommonDoneButton.png", k.P(kDoneHome), kDoneScale * U, 2);
     done_->setVisible(false);
+    for (const DecorationCategory& c : table_.categories) homes_.push_back(c.layer ? c.layer->position() : Vec2{});
 }
 
 void Decoration::enter(double wait) {
@@ -216,6 +223,85 @@ void Decoration::closeOut() {
         return;
     }
     k_.nextStep(kAfterCloseOut);
+}
+
+void Decoration::apply(int c, int item) {
+    if (c < 1 || c > categories()) return;
+    const DecorationCategory& cat = category(c);
+    if (!cat.layer) return;
+    cat.layer->setTag(item);
+    k_.context().state.RankItem[static_cast<std::size_t>(cat.rankSlot)] = item;
+    if (cat.show == ShowBy::wipeDown || cat.show == ShowBy::wipeAcross)
+        wipe(cat, c, item);
+    else
+        drop(cat, c, item);
+}
+
+void Decoration::wipe(const DecorationCategory& cat, int c, int item) {
+    app::Context& ctx = k_.context();
+    Sprite& layer = *cat.layer;
+    const std::string image = fmt::format(fmt::runtime(table_.itemImage), c, item);
+    const bool over = cat.show == ShowBy::wipeDown;
+    if (!over) {
+        layer.setOpacity(0);
+        layer.setImage(image);
+    }
+    auto made = make<Bar>(ctx.images, image);
+    made->setPosition(layer.position());
+    made->setMidpoint({0, 1});
+    made->setChangeRate(over ? Vec2{0, 1} : Vec2{1, 0});
+    made->setPercentage(0);
+    Bar& wiping = layer.parent()->add(std::move(made), layer.z());
+    wiping.run(sequence(together(progressTo(kWipe, 100), call([&ctx] { ctx.play("cream.mp3", true); })), removeSelf(),
+                        call([this, &layer, over, image] {
+                            k_.context().audio.stopAllEffects();
+                            if (over) layer.setImage(image);
+                            layer.setOpacity(255);
+                            landed(table_.wipeBurst);
+                        })));
+}
+
+void Decoration::drop(const DecorationCategory& cat, int c, int item) {
+    app::Context& ctx = k_.context();
+    Sprite& layer = *cat.layer;
+    const Vec2 home = homes_[static_cast<std::size_t>(c - 1)];
+    const bool wobble = cat.show == ShowBy::dropAndWobble;
+    layer.setOpacity(0);
+    layer.setImage(fmt::format(fmt::runtime(table_.itemImage), c, item));
+    layer.run(sequence(place(home + Vec2{0, kDropFrom}), scaleTo(kDropStep, 1, kDropSquash),
+                       together(moveTo(kDropStep, home), scaleTo(kDropStep, 1, 1), fadeTo(kDropStep, 255),
+                                call([&ctx] { ctx.play(kPutSound, true); })),
+                       call([this, &layer, wobble] {
+                           if (wobble)
+                               layer.run(sequence(jumpBy(kDropStep, {0, 0}, kHop, kHops), rotateTo(kDropStep, -kWobble),
+                                                  rotateTo(kDropStep, kWobble), rotateTo(kDropStep, 0)));
+                           else
+                               layer.run(jumpBy(kDropStep, {0, 0}, kHop, kHops));
+                           k_.context().audio.stopAllEffects();
+                           landed(table_.dropBurst);
+                       })));
+}
+
+void Decoration::landed(Vec2 burst) {
+    k_.praise();
+    const Vec2 base = table_.product ? table_.product->position() : Vec2{};
+    k_.ToolCompleteParticle(base + k_.P(burst));
+}
+
+void BoxUp::enter() {
+    k.nextStation();
+    app::Context& ctx = k.context();
+    Sprite& product = *v_.product;
+    product.run(sequence(delay(v_.wait), show(), call([this] {
+                             Sprite& p = *v_.product;
+                             p.setZ(v_.boxedZ);
+                             for (Node* part : v_.boxParts) part->setScale(1);
+                             p.setImage(v_.boxedImage);
+                             p.setPosition(k.P(v_.boxedAt));
+                         }),
+                         together(scaleTo(v_.slide, v_.awayScale * k.U()), moveTo(v_.slide, k.P(v_.away)),
+                                  call([&ctx] { ctx.play(kToolSound); })),
+                         delay(v_.endAfter), call([this] { k.FinishKitchen(); })));
 }
 
 void EnterDecoration::enter() {

@@ -268,6 +268,8 @@ KitchenView::WorldPlacement Kitchen::world() const {
 
 bool Kitchen::decorating() const { return decoration_ && decoration_->started(); }
 
+void Kitchen::ApplyItem(int category, int item) { decoration_->apply(category, item); }
+
 void Kitchen::setItemStripsTouch(bool on) {
     if (decoration_) decoration_->setStripsTouch(on);
 }

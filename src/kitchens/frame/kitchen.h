@@ -204,8 +204,9 @@ public:
     /// `DirectTapLevel` set or an order-book order: there is a customer's order.
     bool orderMode() const;
 
-    // What each kitchen supplies.
-    virtual void ApplyItem(int category, int item) = 0;
+    /// Puts a decoration item on the product; as the decoration table says unless a kitchen
+    /// shows its items its own way.
+    virtual void ApplyItem(int category, int item);
 
 protected:
     Kitchen(app::Context& ctx, FrameValues values);
