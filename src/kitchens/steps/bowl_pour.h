@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kitchens/frame/step.h"
-#include "kitchens/steps/parts.h"
+#include "kitchens/steps/step_kit.h"
 
 namespace kitchen {
 

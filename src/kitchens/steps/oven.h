@@ -6,7 +6,7 @@
 #include "engine/bar.h"
 #include "engine/particles.h"
 #include "kitchens/frame/step.h"
-#include "kitchens/steps/parts.h"
+#include "kitchens/steps/step_kit.h"
 
 namespace kitchen {
 

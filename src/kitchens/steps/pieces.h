@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kitchens/frame/step.h"
-#include "kitchens/steps/parts.h"
+#include "kitchens/steps/step_kit.h"
 
 namespace kitchen {
 

@@ -5,7 +5,7 @@
 
 #include "engine/bar.h"
 #include "kitchens/frame/step.h"
-#include "kitchens/steps/parts.h"
+#include "kitchens/steps/step_kit.h"
 #include "kitchens/steps/stove.h"
 
 namespace kitchen {

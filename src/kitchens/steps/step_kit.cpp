@@ -1,4 +1,4 @@
-#include "kitchens/steps/parts.h"
+#include "kitchens/steps/step_kit.h"
 
 #include <algorithm>
 
