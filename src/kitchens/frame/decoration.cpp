@@ -26,7 +26,7 @@ constexpr std::uint8_t kDimmed = 150;
 
 PanelTable panelTable(const DecorationTable& t) {
     PanelTable p{.iconImage = t.iconImage,
-                 .markerImage = fmt::format(fmt::runtime(t.iconImage), 0),
+                 .markerImage = t.markerImage,
                  .thumbImage = t.thumbImage,
                  .categories = {},
                  .itemLock = t.itemLock};

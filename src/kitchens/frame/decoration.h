@@ -33,7 +33,8 @@ struct DecorationCategory {
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.
 struct DecorationTable {
-    std::string iconImage;                       ///< with {} for the category; 0 is the marker
+    std::string iconImage;  ///< with {} for the category
+    std::string markerImage = "CackDecoIcon_0.png";
     std::string thumbImage;                      ///< with {} for the category and {} for the item
     std::string itemImage;                       ///< the product's picture of an item, the same way
     std::vector<DecorationCategory> categories;  ///< category 1 first
