@@ -149,14 +149,45 @@ struct Game {
     double opened = 0;
 };
 
-/// Opens category `c` and applies item `n` of its strip, as a player taps them.
+/// A thumbnail of an item strip, where a person sees it now; the order shows thumbnails too.
+inline std::optional<NodeView> stripThumb(Game& g, const std::string& image) {
+    for (const NodeView& v : g.game.visibleNodes()) {
+        if (v.content != image || !v.shown) continue;
+        for (const eng::Node* up = v.node; up; up = up->parent())
+            if (dynamic_cast<const eng::ScrollView*>(up)) return v;
+    }
+    return std::nullopt;
+}
+
+/// Opens category `c` and applies item `n` of its strip, as a player taps them, dragging the strip
+/// until the thumbnail is in its window.
 inline void decorate(Game& g, int c, int n) {
     ASSERT_TRUE(g.tap(fmt::format(fmt::runtime(g.names.icon), c))) << c;
     g.game.seconds(2.6);
     const std::string thumb = fmt::format(fmt::runtime(g.names.thumb), c, n);
-    auto t = g.find(thumb);
-    ASSERT_TRUE(t) << thumb;
-    ASSERT_TRUE(eng::withinClipping(*t->node, t->box.centre())) << thumb << " is in view";
+    auto inView = [&] {
+        auto t = stripThumb(g, thumb);
+        const eng::Size v = g.game.engine().visibleSize();
+        return t && t->box.intersects({0, 0, v.w, v.h}) && eng::withinClipping(*t->node, t->box.centre()) ? t
+                                                                                                             : std::nullopt;
+    };
+    for (int drag = 0; drag < 8 && !inView(); ++drag) {
+        auto panel = g.find("Decoration_SubPenal.png");
+        auto t = stripThumb(g, thumb);
+        ASSERT_TRUE(panel && t) << thumb;
+        const Vec2 from = panel->box.centre();
+        const float by = (t->box.centre().y > from.y ? -1.0f : 1.0f) * panel->box.h / 4;
+        g.game.down(from);
+        for (int i = 1; i <= 10; ++i) {
+            g.game.frames(1);
+            g.game.move(from + Vec2{0, by * static_cast<float>(i) / 10});
+        }
+        g.game.frames(1);
+        g.game.up(from + Vec2{0, by});
+        g.game.seconds(1);
+    }
+    auto t = inView();
+    ASSERT_TRUE(t) << thumb << " is in view";
     g.game.tap(t->box.centre());
     g.game.seconds(1.9);
 }
