@@ -6,6 +6,7 @@
 #include "frontend/story_view.h"
 #include "frontend/studio_scene.h"
 #include "kitchens/cake/cake_making_view.h"
+#include "kitchens/cake/doll_cake_making_view.h"
 
 app::SceneTable makeSceneTable() {
     app::SceneTable table;
@@ -15,5 +16,6 @@ app::SceneTable makeSceneTable() {
     table.add("Loding_Screen", &frontend::Loding_Screen::createScene);
     table.add("LevelScreen", &frontend::LevelScreen::createScene, app::kMap);
     table.add("CakeMakingView", &cake::CakeMakingView::createScene, app::kCake);
+    table.add("DollCakeMakingView", &cake::DollCakeMakingView::createScene, app::kDollCake);
     return table;
 }

@@ -1,144 +1,13 @@
 // The cake kitchen played by touch in the headless game: through the touch bot from the map and
 // back, and by the finger where a test needs to count moves or time a step.
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <functional>
-#include <optional>
-
-#include "engine/scroll_view.h"
-#include "orders/storage.h"
-#include "support/headless_game.h"
-#include "support/touch_bot.h"
+#include "kitchen_game.h"
 
 namespace {
 
+using namespace kitchens_test;
 using eng::Vec2;
-using support::HeadlessGame;
-using support::NodeView;
 using support::TouchBot;
-
-constexpr double kFrame = 1.0 / 60;
-
-enum class Play { walkIn, order, contest, none };
-
-/// A returning player's game; pictures still being drawn stand in.
-struct Game {
-    explicit Game(std::vector<std::pair<std::string, app::SceneTable::Factory>> scenes = {}) : game(options(scenes)) {
-        EXPECT_TRUE(game.started()) << game.error();
-    }
-    static HeadlessGame::Options options(std::vector<std::pair<std::string, app::SceneTable::Factory>> scenes) {
-        HeadlessGame::Options o;
-        o.returning = true;
-        o.standIns = true;
-        o.extraScenes = std::move(scenes);
-        return o;
-    }
-
-    /// Opens the cake as its openers do: the level popup (a walk-in), the order book's Play (row
-    /// 1), the contest's slot, or none of them.
-    void openCake(Play play) {
-        app::GameState& s = state();
-        for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
-        s.DirectTapLevel = play == Play::walkIn;
-        s.OrderPelay = play == Play::order ? 1 : 0;
-        s.ContestViewSelect = play == Play::contest ? app::kCake : 0;
-        ASSERT_TRUE(game.context().open(app::kCake));
-        game.frames(1);
-        opened = time();
-    }
-
-    app::GameState& state() { return game.game().state(); }
-    double time() { return game.engine().time(); }
-    std::string scene() { return game.engine().scene() ? game.engine().scene()->name() : ""; }
-    int step() { return game.sceneState().value("toolStep", -1); }
-    bool decorating() { return game.sceneState().value("decorating", false); }
-    /// The world layer's placement on screen: origin and scale.
-    std::array<float, 3> world() {
-        const auto w = game.sceneState()["world"];
-        return {w[0].get<float>(), w[1].get<float>(), w[2].get<float>()};
-    }
-    Vec2 screen(Vec2 p) {
-        const auto w = world();
-        return {w[0] + w[2] * p.x, w[1] + w[2] * p.y};
-    }
-
-    /// What a person sees with that picture: shown, with a size, not transparent, on screen.
-    std::optional<NodeView> find(std::string_view image) {
-        const eng::Size v = game.engine().visibleSize();
-        for (const NodeView& n : game.visibleNodes())
-            if (n.content == image && n.shown && n.opacity > 0 && n.box.intersects({0, 0, v.w, v.h})) return n;
-        return std::nullopt;
-    }
-    bool shown(std::string_view image) {
-        for (const NodeView& n : game.visibleNodes())
-            if (n.content == image && n.shown) return true;
-        return false;
-    }
-    std::optional<NodeView> startingWith(std::string_view prefix) {
-        for (const NodeView& n : game.visibleNodes())
-            if (n.content.starts_with(prefix) && n.shown) return n;
-        return std::nullopt;
-    }
-    bool tap(std::string_view image) {
-        auto n = find(image);
-        if (!n) return false;
-        game.tap(n->box.centre());
-        return true;
-    }
-    /// Plays frames until `done` holds; false after `seconds`.
-    bool until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) + 1; ++i) {
-            if (done()) return true;
-            game.frames(1);
-        }
-        return done();
-    }
-    void cook(std::optional<int> untilStep = std::nullopt) {
-        const TouchBot::Outcome o = bot.cook(untilStep);
-        ASSERT_TRUE(o.reached) << o.why;
-    }
-    /// Waits until the camera has stood still for a few frames.
-    void settle() {
-        auto last = world();
-        int still = 0;
-        for (int i = 0; i < 300 && still < 5; ++i) {
-            game.frames(1);
-            const auto now = world();
-            still = now == last ? still + 1 : 0;
-            last = now;
-        }
-    }
-    int saved(const std::string& key) {
-        auto all = game.saved();
-        return all.count(key) ? std::stoi(all[key]) : 0;
-    }
-
-    HeadlessGame game;
-    TouchBot bot{game};
-    double opened = 0;
-};
-
-/// Opens category `c` and applies item `n` of its strip, as a player taps them.
-void decorate(Game& g, int c, int n) {
-    ASSERT_TRUE(g.tap(fmt::format("CackDecoIcon_{}.png", c))) << c;
-    g.game.seconds(2.6);
-    const std::string thumb = fmt::format("CakeDecoSubThmb_{}_{}.png", c, n);
-    auto t = g.find(thumb);
-    ASSERT_TRUE(t) << thumb;
-    ASSERT_TRUE(eng::withinClipping(*t->node, t->box.centre())) << thumb << " is in view";
-    g.game.tap(t->box.centre());
-    g.game.seconds(1.9);
-}
-
-/// Writes pending orders into the save, rows 1, 2..., as the map would have.
-void saveOrder(HeadlessGame& game, const orders::Order& order) {
-    app::GameState scratch;
-    scratch.OrderItem[1] = orders::toRow(order);
-    orders::saveRow(scratch, game.context().store, 1);
-}
 
 TEST(CakeKitchen, AWalkInFromTheMapIsCookedDecoratedJudgedPaidAndLeadsBackToTheMap) {
     Game g;
@@ -206,7 +75,7 @@ TEST(CakeKitchen, TheFirstStepComesAfterTheWalkInOrFourSecondsIn) {
     for (const Case& c : {Case{Play::walkIn, 21, 22.5}, Case{Play::order, 1.5, 4}, Case{Play::none, 1.5, 4}}) {
         SCOPED_TRACE(static_cast<int>(c.play));
         Game g;
-        g.openCake(c.play);
+        g.openKitchen(c.play);
         const auto wide = g.world();
         // The pan slides in 0.2 s into step 0.
         const double panShows = c.firstStep + 0.2;
@@ -237,7 +106,7 @@ TEST(CakeKitchen, StirringAndMixingEndOnTheTwoHundredAndFirstCountedMoveAndKeepT
                           Case{9, "ChoclateMixer_1.png", "Flor_BowlMixing_Animation_", {560, -480}}}) {
         SCOPED_TRACE(c.step);
         Game g;
-        g.openCake(Play::none);
+        g.openKitchen(Play::none);
         g.cook(c.step);
         g.game.seconds(2.5);
         g.settle();
@@ -280,7 +149,7 @@ TEST(CakeKitchen, StirringAndMixingEndOnTheTwoHundredAndFirstCountedMoveAndKeepT
 
 TEST(CakeKitchen, TheBakeTakesSevenPointEightSecondsDuringWhichNoTouchBegins) {
     Game g;
-    g.openCake(Play::none);
+    g.openKitchen(Play::none);
     g.cook(14);
     g.game.seconds(1.2);
     g.settle();
@@ -298,7 +167,7 @@ TEST(CakeKitchen, TheBakeTakesSevenPointEightSecondsDuringWhichNoTouchBegins) {
 
 TEST(CakeKitchen, EachAppliedItemIsShownOnTheCakeAndRecordedInItsCategorysSlot) {
     Game g;
-    g.openCake(Play::order);
+    g.openKitchen(Play::order);
     g.cook();
     g.game.seconds(1.6);
     const std::vector<std::pair<int, int>> applied = {{1, 3}, {2, 1}, {3, 4}, {4, 2}, {5, 3}, {6, 1}};
@@ -329,7 +198,7 @@ TEST(CakeKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {
                           Case{Play::walkIn, 9.6, ""}}) {
         SCOPED_TRACE(static_cast<int>(c.play));
         Game g({{"ContestView", standIn}});
-        g.openCake(c.play);
+        g.openKitchen(c.play);
         g.cook();
         g.game.seconds(1.6);
         auto done = g.find("CommonDoneButton.png");
@@ -359,7 +228,7 @@ TEST(CakeKitchen, ADropMissedAtAStepReturnsTheToolAndTheRecipeStillFinishes) {
     for (int step : {0, 4, 5, 12}) {
         SCOPED_TRACE(step);
         Game g;
-        g.openCake(Play::none);
+        g.openKitchen(Play::none);
         g.bot.slipAt(step);
         const TouchBot::Outcome o = g.bot.cook();
         ASSERT_TRUE(o.reached) << o.why;
@@ -370,7 +239,7 @@ TEST(CakeKitchen, ADropMissedAtAStepReturnsTheToolAndTheRecipeStillFinishes) {
 
 TEST(CakeKitchen, HomeAndThenNoBetweenTwoStepsLetsTheRecipeGoOn) {
     Game g;
-    g.openCake(Play::none);
+    g.openKitchen(Play::none);
     g.cook(1);
     ASSERT_TRUE(g.tap("SettingItem1.png"));
     g.game.seconds(0.7);
@@ -388,7 +257,7 @@ TEST(CakeKitchen, HomeAndThenNoBetweenTwoStepsLetsTheRecipeGoOn) {
 
 TEST(CakeKitchen, AShortClickOnTheSpoonLeavesTheCameraExactlyOnItsStation) {
     Game g;
-    g.openCake(Play::none);
+    g.openKitchen(Play::none);
     g.cook(2);
     g.game.seconds(1.5);
     g.settle();
@@ -406,7 +275,7 @@ TEST(CakeKitchen, AShortClickOnTheSpoonLeavesTheCameraExactlyOnItsStation) {
 
 TEST(CakeKitchen, WhereTwoPiecesSquaresOverlapATouchTakesOnePiece) {
     Game g;
-    g.openCake(Play::none);
+    g.openKitchen(Play::none);
     ASSERT_TRUE(g.until([&] { return g.find("head_click1.png").has_value(); }, 8)) << "the pieces are offered";
     g.settle();
     auto piecesLeft = [&] {
@@ -430,7 +299,7 @@ TEST(CakeKitchen, WhereTwoPiecesSquaresOverlapATouchTakesOnePiece) {
 
 TEST(CakeKitchen, ATouchAfterALostLiftPutsTheHeldToolBackFirst) {
     Game g;
-    g.openCake(Play::none);
+    g.openKitchen(Play::none);
     g.cook(2);
     g.game.seconds(1.5);
     g.settle();

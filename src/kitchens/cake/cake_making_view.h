@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "hud/hud_host.h"
-#include "kitchens/frame/kitchen.h"
-#include "kitchens/frame/layout.h"
-#include "kitchens/steps/oven.h"
-#include "kitchens/steps/stove.h"
+#include "kitchens/cake/cake_kitchen.h"
 
 namespace cake {
 
@@ -20,7 +17,7 @@ std::span<const kitchen::Piece> product();
 /// flour and that chocolate mixed at the work table, baked in the oven and decorated in six
 /// categories, then boxed and handed over. On the first play the tutorial stops it once the tin
 /// is out of the oven and goes on with it through the hooks it lends the HUD.
-class CakeMakingView : public kitchen::Kitchen, public hud::KitchenTutorialHooks {
+class CakeMakingView : public CakeKitchen, public hud::KitchenTutorialHooks {
 public:
     static std::unique_ptr<eng::Scene> createScene(app::Context& ctx);
     explicit CakeMakingView(app::Context& ctx);
@@ -43,9 +40,6 @@ private:
     /// The tin is out of the oven: the tutorial's stop on a first play, else the next step.
     void tinIsOut();
 
-    kitchen::Layout layout_;
-    std::unique_ptr<kitchen::Stove> stove_;
-    kitchen::Oven oven_;
     eng::Handle<eng::Sprite> tutorialOverlay_;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "kitchens/frame/kitchen.h"
+#include "kitchens/frame/panels.h"
 #include "kitchens/frame/step.h"
 
 namespace kitchen {
@@ -33,7 +33,8 @@ struct DecorationCategory {
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.
 struct DecorationTable {
-    std::string iconImage;                       ///< with {} for the category; 0 is the marker
+    std::string iconImage;  ///< with {} for the category
+    std::string markerImage = "CackDecoIcon_0.png";
     std::string thumbImage;                      ///< with {} for the category and {} for the item
     std::string itemImage;                       ///< the product's picture of an item, the same way
     std::vector<DecorationCategory> categories;  ///< category 1 first
@@ -43,16 +44,26 @@ struct DecorationTable {
     eng::Vec2 doneCamera;  ///< where Done sends the camera, as the categories' cameras
     double itemLock = 1.8;
     double doneLock = 7;
+    /// Categories whose icons stand dimmed from the start, untappable until the kitchen opens them.
+    std::vector<int> dimmed{};
+    /// The order book shows during decoration on the tutorial's first play too.
+    bool orderBookOnFirstPlay = false;
 };
 
-/// The decoration stage of a kitchen: the main panel with its category icons and marker, the
-/// item panel with one strip of ten thumbnails per category, the Done button and what they do —
-/// the entry, the start, a category's close-up and strip, the item tap that puts the item on the
-/// product and records it, and Done with its fanfare, close-out and either the contest hand-off
-/// or the kitchen's next step.
+/// What a kitchen adds to one item's coming on, at its moments; all optional.
+struct ApplyHooks {
+    std::function<void()> atTap{};   ///< before the item is put on
+    std::function<void()> atFall{};  ///< as a dropped item starts to fall
+    std::function<void()> settle{};  ///< in place of the dropped item's little hop
+    std::function<void()> atEnd{};   ///< as a wiped item is finished
+};
+
+/// The decoration stage of a kitchen: the panels (icons, strips, Done) and what they do here —
+/// the entry, the start, the item tap that puts the item on the product and records it, and Done
+/// with its fanfare, close-out and either the contest hand-off or the kitchen's next step.
 class Decoration {
 public:
-    static constexpr int kItems = 10;
+    static constexpr int kItems = DecorationPanels::kItems;
 
     Decoration(Kitchen& kitchen, DecorationTable table);
 
@@ -63,45 +74,39 @@ public:
 
     /// Touch-began: Done, and the category icons.
     bool doneTap(eng::Vec2 screen);
-    bool categoryTap(eng::Vec2 screen);
+    bool categoryTap(eng::Vec2 screen) { return panels_.categoryTap(screen); }
     /// Touch-ended with nothing held: a thumbnail of the open strip.
     void itemTap();
-    /// The close-up of `decoCategory` and its strip.
-    void ThumbEnteryEffect();
+    void ThumbEnteryEffect() { panels_.ThumbEnteryEffect(); }
     /// Puts item `item` of `category` on the product, as the table says, and records it.
-    void apply(int category, int item);
-    void setStripsTouch(bool on);
+    void apply(int category, int item, const ApplyHooks& hooks = {});
+    /// A category's item comes down again as it does when applied, silently and changing nothing.
+    void replayDrop(int category);
+    /// A hop in place, then a rock to and fro.
+    static void wobble(eng::Node& layer);
+    void setStripsTouch(bool on) { panels_.setStripsTouch(on); }
 
-    int decoCategory() const { return decoCategory_; }
-    int decoItem() const { return decoItem_; }
+    int decoCategory() const { return panels_.decoCategory(); }
+    int decoItem() const { return panels_.decoItem(); }
     int categories() const { return static_cast<int>(table_.categories.size()); }
+    DecorationPanels& panels() { return panels_; }
+    eng::Sprite& layer(int category) { return *category_(category).layer; }
 
 private:
-    struct Strip {
-        eng::ScrollView* view = nullptr;
-        std::array<eng::Sprite*, kItems + 1> thumbs{};  ///< 1 to 10
-    };
-    void openStrip();
     void closeOut();
-    void wipe(const DecorationCategory& c, int category, int item);
-    void drop(const DecorationCategory& c, int category, int item);
+    void wipe(const DecorationCategory& c, int category, int item, const ApplyHooks& hooks);
+    void drop(const DecorationCategory& c, int category, int item, const ApplyHooks& hooks);
     /// The end of an item's coming on: praise and the burst above the product.
     void landed(eng::Vec2 burst);
-    Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
-    const DecorationCategory& category(int c) const { return table_.categories[static_cast<std::size_t>(c - 1)]; }
+    const DecorationCategory& category_(int c) const {
+        return table_.categories[static_cast<std::size_t>(c - 1)];
+    }
 
     Kitchen& k_;
     DecorationTable table_;
-    eng::Sprite* mainPanel_ = nullptr;
-    eng::Sprite* marker_ = nullptr;
-    std::vector<eng::Sprite*> icons_;  ///< category 1 at index 0
-    eng::Sprite* subPanel_ = nullptr;
-    std::vector<Strip> strips_;
+    DecorationPanels panels_;
     std::vector<eng::Vec2> homes_;  ///< each item layer's place on the product
-    eng::Sprite* done_ = nullptr;
     bool started_ = false;
-    int decoCategory_ = 0;
-    int decoItem_ = 0;
 };
 
 /// The recipe's hand-over to decoration: the camera goes to the decoration station, the product

@@ -29,7 +29,6 @@ constexpr float kArrowPulse = 0.45f;
 constexpr int kTilesPerRow = 3;
 
 constexpr double kStartAfter = 1.5;
-constexpr double kFirstStepAfter = 4;
 constexpr double kCustomerVisit = 1;
 constexpr double kCustomerHold = 16;
 constexpr double kBackToWide = 1;
@@ -110,10 +109,12 @@ void Kitchen::setUp() {
     steps_ = buildSteps();
     scheduleStart();
 
-    overlayLayer_ = &add(make<Layer>(size()), kOverlayZ);
-    overlayLayer_->setScale(U_);
-    overlayLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
-    overlayHand_ = &app::addSprite(*overlayLayer_, ctx_, "head_click1.png", kParked, U_, kOverlayHandZ);
+    if (values_.firstPlayTutorial) {
+        overlayLayer_ = &add(make<Layer>(size()), kOverlayZ);
+        overlayLayer_->setScale(U_);
+        overlayLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+        overlayHand_ = &app::addSprite(*overlayLayer_, ctx_, "head_click1.png", kParked, U_, kOverlayHandZ);
+    }
 
     listen();
 }
@@ -129,7 +130,10 @@ void Kitchen::layTiles() {
                 at.x += static_cast<float>(i % kTilesPerRow) * step.w;
                 at.y -= static_cast<float>(i / kTilesPerRow) * step.h;
             }
-            Sprite& tile = app::addSprite(*gameLayer_, ctx_, fmt::format(fmt::runtime(grid.pattern), i + 1), at, U_);
+            std::string image = fmt::format(fmt::runtime(grid.pattern), i + 1);
+            for (const auto& [number, own] : grid.own)
+                if (number == i + 1) image = own;
+            Sprite& tile = app::addSprite(*gameLayer_, ctx_, image, at, U_);
             if (!first) {
                 first = &tile;
                 // Whole units, as the tiles were always laid.
@@ -166,7 +170,8 @@ void Kitchen::bringCustomer() {
     app::GameState& s = ctx_.state;
     int customer = 1;
     if (s.DirectTapLevel) {
-        customer = ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime") ? 1 : ctx_.random.uniform(1, 5);
+        const bool first = values_.firstPlayTutorial && ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+        customer = first ? 1 : ctx_.random.uniform(1, 5);
     } else if (s.OrderPelay >= 1 && s.OrderPelay < static_cast<int>(s.OrderItem.size())) {
         customer = s.OrderItem[static_cast<std::size_t>(s.OrderPelay)][0];
     }
@@ -197,7 +202,7 @@ void Kitchen::scheduleStart() {
     scheduleOnce(
         "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); }, kStartAfter);
     scheduleOnce(
-        "ToolEffect", [this] { ToolEffect(); }, kFirstStepAfter);
+        "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(values_.firstStepAfter));
 }
 
 void Kitchen::listen() {
@@ -227,7 +232,8 @@ void Kitchen::OrderCharctereffect() {
     const int customer = std::clamp(ctx_.state.LevelOrderCharcter, 1, 5);
     const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(customer - 1)]);
     customer_->run(sequence(delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
-                                const bool firstPlay = ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+                                const bool firstPlay = values_.firstPlayTutorial &&
+                                                       ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
                                 hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay
                                                      ? kFirstPlayDialog
                                                      : kGreetingDialog);
@@ -391,6 +397,7 @@ void Kitchen::ToolCompleteParticle(Vec2 at) {
 }
 
 void Kitchen::HandEffect(int type) {
+    if (!overlayHand_) return;
     const app::ScreenMetrics& m = ctx_.metrics;
     overlayHand_->setVisible(false);
     overlayHand_->setRotation(0);
@@ -413,6 +420,7 @@ void Kitchen::HandEffect(int type) {
 }
 
 void Kitchen::hideOverlayHand() {
+    if (!overlayHand_) return;
     overlayHand_->stopAllActions();
     overlayHand_->setVisible(false);
 }

@@ -36,6 +36,8 @@ struct TileGrid {
     std::string_view pattern;  ///< with {} for the tile's number, 1 first
     int count = 0;
     eng::Vec2 from;
+    /// Tiles of a picture of their own in place of the pattern's: tile number, picture.
+    std::vector<std::pair<int, std::string_view>> own{};
 };
 
 /// The frame's values that differ from kitchen to kitchen.
@@ -48,6 +50,11 @@ struct FrameValues {
     /// The customer camera: the play area's corner plus `fixed` plus `scaled` times the design factors.
     eng::Vec2 customerFixed;
     eng::Vec2 customerScaled;
+    /// Without a walk-in, the first step comes this long after set-up.
+    double firstStepAfter = 4;
+    /// The first-play tutorial visits this kitchen: its first customer and greeting, and the
+    /// overlay hand. A kitchen without draws any customer and greets her plainly.
+    bool firstPlayTutorial = true;
 };
 
 /// Where a customer stands in the world, customers 1 to 5.

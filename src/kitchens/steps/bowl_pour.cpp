@@ -75,8 +75,9 @@ void Pour::pourStart() {
     const Vec2 to = (v_.camera.fromCorner ? k.corner() : k.camera().target()) + k.P(v_.camera.at);
     k.camera().go({.to = to, .scale = v_.camera.zoom * k.U(), .seconds = 1, .arrived = [this] {
                        app::Context& ctx = k.context();
-                       v_.tool->run(repeat(sequence(rotateTo(kRockHalf, v_.rockTo), rotateTo(kRockHalf, v_.angle)),
-                                           static_cast<unsigned>(v_.rocks)));
+                       if (v_.rocks > 0)
+                           v_.tool->run(repeat(sequence(rotateTo(kRockHalf, v_.rockTo), rotateTo(kRockHalf, v_.angle)),
+                                               static_cast<unsigned>(v_.rocks)));
                        v_.stream->setOpacity(255);
                        v_.stream->run(repeatForever(animate(v_.streamFrames, kStreamFrame)));
                        ctx.play(v_.sound, true);

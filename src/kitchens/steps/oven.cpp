@@ -11,7 +11,6 @@ constexpr float kButtonOn = -90;
 constexpr double kTrayOut = 0.3;
 constexpr double kPut = 0.3;
 constexpr int kTinHeld = 5;
-constexpr int kTinPut = 1;
 
 bool atOven(Kitchen& k, const Oven& oven) { return k.stationIndex() == oven.station; }
 }  // namespace
@@ -70,7 +69,7 @@ void TinMove::drop() {
     k.HideArrowIndication(1);
     k.parkProbe();
     Sprite& tin = *v_.tin;
-    tin.setZ(kTinPut);
+    tin.setZ(v_.putZ);
     tin.setTag(kIdle);
     tin.run(sequence(together(moveTo(kPut, k.P(v_.place)), scaleTo(kPut, v_.placeScale * k.U()), call([this, &ctx] {
                                   v_.tin->setImage(v_.restImage);

@@ -57,6 +57,7 @@ public:
         float clampY = -630;
         eng::Vec2 place;
         float placeScale = 1;  ///< times U
+        int putZ = 1;          ///< the tin's z once put down
         double dropLock = 0.6;
         double missLock = 0.6;
         /// After the tin has been put down: the next step, or what the kitchen does instead.

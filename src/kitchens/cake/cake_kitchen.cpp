@@ -1,0 +1,303 @@
+#include "kitchens/cake/cake_kitchen.h"
+
+#include <fmt/format.h>
+
+#include "app/scene_kit.h"
+#include "kitchens/steps/bowl_pour.h"
+#include "kitchens/steps/eggs.h"
+#include "kitchens/steps/flour_spoon.h"
+#include "kitchens/steps/mixing.h"
+#include "kitchens/steps/pieces.h"
+#include "kitchens/steps/sifting.h"
+#include "kitchens/steps/stirring.h"
+
+namespace cake {
+
+using namespace eng;
+using namespace kitchen;
+
+namespace {
+
+/// The stove's close-up, from the play area's corner.
+constexpr Vec2 kStoveCloseUp{-430, 380};
+
+std::vector<std::string> frames(std::string_view pattern, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+        out.push_back(fmt::format(fmt::runtime(pattern), i));
+    return out;
+}
+
+}  // namespace
+
+void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
+    layout_.build(*this, rows);
+    // The cake's move counts start at 0.
+    for (const char* counter : {"melted", "sieveFlour", "batter"}) layout_.sprite(counter).setTag(0);
+
+    stove_ = std::make_unique<Stove>(*this, Stove::Values{.stove = &layout_.sprite("stove"),
+                                                          .knob = &layout_.sprite("knob"),
+                                                          .fire = &layout_.sprite("fire"),
+                                                          .gas = &layout_.burst("stoveGas")});
+    oven_ = {.door = &layout_.sprite("ovenDoor"),
+             .tray = &layout_.sprite("ovenTray"),
+             .button = &layout_.sprite("ovenButton"),
+             .fan = &layout_.sprite("ovenFan"),
+             .smoke = &layout_.sprite("ovenSmoke"),
+             .bar = &layout_.bar("ovenBar"),
+             .gas = &layout_.burst("ovenGas")};
+
+    // The knob takes every touch in its box; the oven's door and button answer at the oven only,
+    // and the button takes every touch there.
+    addTouchGuard(
+        stove_->knob(), [] { return true; }, true);
+    addTouchGuard(
+        *oven_.door, [this] { return stationIndex() == oven_.station; }, false);
+    addTouchGuard(
+        *oven_.button, [this] { return stationIndex() == oven_.station; }, true);
+}
+
+std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r, std::function<void()> tinIsOut) {
+    const Layout& l = layout_;
+    auto sprite = [&l](const char* name) { return &l.sprite(name); };
+    std::vector<std::unique_ptr<Step>> s;
+
+    // At the stove.
+    s.push_back(std::make_unique<PiecesIntoPan>(
+        *this,
+        PiecesIntoPan::Values{
+            .slides = {{sprite("pan"), 0.2, 1000, 0.3, kToolSound}, {sprite("panel"), 0.8, 1000, 0.3, {}}},
+            .panel = sprite("panel"),
+            .panelPieces = {sprite("panelPiece1"), sprite("panelPiece2"), sprite("panelPiece3"), sprite("panelPiece4")},
+            .pan = sprite("pan"),
+            .panPieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")},
+            .hint = {{599, 156}, {864, 5}, 2, -30},
+            .carriedImage = "PanChoclatePanle_1.png",
+            .arrow = {858, 98},
+            .pieceStart = {120, 174},
+            .landing = {{{122, 119}, {80, 101}, {160, 97}, {116, 80}}},
+            .closeUp = kStoveCloseUp}));
+    s.push_back(std::make_unique<StoveOn>(
+        *this, StoveOn::Values{
+                   .stove = stove_.get(),
+                   .hint = {{1000, -76}, 0.5},
+                   .melted = sprite("melted"),
+                   .pieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")}}));
+    s.push_back(std::make_unique<Stirring>(
+        *this, Stirring::Values{.spoon = sprite("spoon"),
+                                .pan = sprite("pan"),
+                                .work = sprite("melted"),
+                                .barFrame = sprite("barFrame"),
+                                .bar = &l.bar("toolBar"),
+                                .stove = stove_.get(),
+                                .hint = {{847, 219}, {871, 17}, 2, -30},
+                                .restImage = "MakingSpoonPenal.png",
+                                .heldImage = "MakingSpoonMove.png",
+                                .stirImage = "MakingSpoonMove_1.png",
+                                .doneImage = "PanInChoclate_Anim_8.png",
+                                .closeUp = kStoveCloseUp,
+                                .barIn = {1100, 240},
+                                .barOut = {1100, 1240},
+                                .zone = {773, 170, 940 - 773, 227 - 170},
+                                .stages = {{20, {"PanInChoclate_Anim_3.png"}},
+                                           {50, {"PanInChoclate_Anim_4.png"}},
+                                           {100, {"PanInChoclate_Anim_5.png", "PanInChoclate_Anim_6.png"}, 10},
+                                           {200, {"PanInChoclate_Anim_7.png", "PanInChoclate_Anim_8.png"}, 20}}}));
+    s.push_back(std::make_unique<StoveOff>(
+        *this, StoveOff::Values{.stove = stove_.get(), .closeUp = kStoveCloseUp, .hint = {{964, -85}, 0.5}}));
+    s.push_back(std::make_unique<Pour>(
+        *this, Pour::Values{.slides = {{sprite("chocBowl"), 0.2, 1000, 0.3, kToolSound}},
+                            .tool = sprite("pan"),
+                            .target = sprite("chocBowl"),
+                            .hint = {{868, 9}, {529, -18}, 2, -30},
+                            .arrow = {525, 63},
+                            .clampY = -60,
+                            .pickOffset = {-80, 30},
+                            .holdOffset = {-130, 50},
+                            .probeOffset = {-210, 80},
+                            .missZ = 1,
+                            .hintAfterMiss = true,
+                            .spot = {620, 282},
+                            .camera = {{0, 250}, true, 1.4f},
+                            .stream = sprite("panStream"),
+                            .streamFrames = {"PanChoclateFlow_1.png", "PanChoclateFlow_2.png"},
+                            .fades = {{sprite("chocInBowl"), 255, 4.5}, {sprite("melted"), 0, 4.5}},
+                            .heldId = 2}));
+
+    // At the work table.
+    s.push_back(std::make_unique<Eggs>(*this, Eggs::Values{.slides = {{sprite("eggDish"), 3, -1000, 0.5, kToolSound}},
+                                                           .nextStation = true,
+                                                           .dish = sprite("eggDish"),
+                                                           .eggs = {sprite("egg1"), sprite("egg2")},
+                                                           .liquids = {sprite("eggLiquid1"), sprite("eggLiquid2")},
+                                                           .bowl = sprite("flourBowl"),
+                                                           .hint = {{851, -720}, {520, -620}, 2, -30, Vec2{850, -720}},
+                                                           .arrow = {520, -512},
+                                                           .frames = frames("Egg_Animation_{}.png", 1, 6),
+                                                           .rim = {517, -527},
+                                                           .tapHint = {{518, -500}, 0.5},
+                                                           .closeUpBy = {50, 400},
+                                                           .knock = {653, -603},
+                                                           .dip = {653, -615},
+                                                           .away = {1517, -527}}));
+    s.push_back(std::make_unique<FlourSpoon>(
+        *this, FlourSpoon::Values{
+                   .slides = {{sprite("eggDish"), 0.2, 1000, 0.3, kExitSound, false},
+                              {sprite("sieve"), 0.6, 1000, 0.3, kToolSound},
+                              {sprite("flourBag"), 0.8, -1000, 0.3, kToolSound},
+                              {sprite("flourSpoon"), 1, -1000, 0.5, kToolSound}},
+                   .spoon = sprite("flourSpoon"),
+                   .full = sprite("spoonFull"),
+                   .falling = sprite("spoonFalling"),
+                   .sieve = sprite("sieve"),
+                   .sieveFlour = sprite("sieveFlour"),
+                   .scoopHint = {{970, -823}, {872, -567}, 1, 0},
+                   .pourHint = {{880, -537}, {519, -482}, 1, 0},
+                   .scoopArrow = {863, -460},
+                   .scoopClampY = r.scoopClampY,
+                   .scoopTop = {921, -434},
+                   .scoopDip = {924, -488},
+                   .scoopRest = {879, -495},
+                   .pourArrow = {520, -394},
+                   .pourClampY = r.spoonPourClampY,
+                   .closeUpBy = {100, 100},
+                   .spoonfuls = {{{594, -380}, {586, -360}, {586, -300}}, {{594, -340}, {586, -320}, {586, -260}}},
+                   .rest = {986, -780},
+                   .fallingFrames = {"SpoonFloaarAnim_1.png", "SpoonFloaarAnim_2.png"},
+                   .sieveFilling = frames("FlowerCharni_{}.png", 8, 4)}));
+    s.push_back(std::make_unique<Sifting>(
+        *this, Sifting::Values{.slides = {{sprite("flourBag"), 0.4, 1000, 0.3, kExitSound, false},
+                                          {sprite("flourSpoon"), 0.2, 1000, 0.3, kExitSound, false}},
+                               .closeUpBy = {100, 100},
+                               .sieve = sprite("sieve"),
+                               .sieveFlour = sprite("sieveFlour"),
+                               .falling = sprite("sieveFalling"),
+                               .bowlFlour = sprite("bowlFlour"),
+                               .bowl = sprite("flourBowl"),
+                               .hintAt = {527, -573},
+                               .hintA = {399, -553},
+                               .hintB = {647, -559},
+                               .fallingFrames = {"CharniDown_Animation_2.png", "CharniDown_Animation_1.png"},
+                               .stages = {{10, "FlowerCharni_5.png", "BowlInFlor_Animation_2.png"},
+                                          {30, "FlowerCharni_6.png", "BowlInFlor_Animation_3.png"},
+                                          {50, "FlowerCharni_7.png", "BowlInFlor_Animation_4.png"},
+                                          {70, "FlowerCharni_8.png", "BowlInFlor_Animation_5.png"}},
+                               .sieveDone = "FlowerCharni_1.png",
+                               .bowlDone = "BowlInFlor_Animation_6.png"}));
+    s.push_back(
+        std::make_unique<Pour>(*this, Pour::Values{.slides = {{sprite("sieve"), 0.4, -1000, 0.3, kExitSound, false},
+                                                              {sprite("chocBowl"), 0.2, -1000, 0.3, kExitSound}},
+                                                   .settle = 0.5,
+                                                   .before =
+                                                       [this] {
+                                                           layout_.sprite("chocBowl").setPosition(P(1874, -710));
+                                                           layout_.sprite("chocInBowl").setOpacity(255);
+                                                       },
+                                                   .tool = sprite("chocBowl"),
+                                                   .target = sprite("flourBowl"),
+                                                   .hint = {{883, -732}, {520, -624}, 1, 0},
+                                                   .restImage = "ChoclateBowlBack.png",
+                                                   .heldImage = "ChoclateBowlBack_1.png",
+                                                   .arrow = {520, -512},
+                                                   .clampY = r.chocBowlClampY,
+                                                   .dropZ = 1,
+                                                   .spot = {572, -464},
+                                                   .camera = {{100, 100}, false, 1.3f},
+                                                   .stream = sprite("chocStream"),
+                                                   .streamFrames = {"ChoclateBowlFlow_1.png", "ChoclateBowlFlow_2.png"},
+                                                   .fades = {{sprite("bowlChoc"), 255, 1,
+                                                              frames("FloarBowlInChoklate_Animation_{}.png", 1, 3)},
+                                                             {sprite("chocInBowl"), 0, 4.5}},
+                                                   .heldId = 6}));
+    s.push_back(std::make_unique<Mixing>(
+        *this, Mixing::Values{
+                   .slides = {{sprite("chocBowl"), 0.2, 1000, 0.3, kExitSound, false},
+                              {sprite("mixer"), 0.5, -1000, 0.3, kExitSound}},
+                   .before = [this] { layout_.sprite("batter").setOpacity(255); },
+                   .mixer = sprite("mixer"),
+                   .bowl = sprite("flourBowl"),
+                   .batter = sprite("batter"),
+                   .ingredients = {sprite("bowlFlour"), sprite("bowlChoc"), sprite("eggLiquid1"), sprite("eggLiquid2")},
+                   .closeUpBy = {100, 200},
+                   .restImage = "ChoclateMixer_1.png",
+                   .runFrames = {"ChoclateMixer_2.png", "ChoclateMixer_3.png"},
+                   .zone = {473, -532, 657 - 473, -422 + 532},
+                   .stages = {{20, {"Flor_BowlMixing_Animation_2.png"}},
+                              {50, {"Flor_BowlMixing_Animation_3.png"}},
+                              {70, {"Flor_BowlMixing_Animation_4.png"}},
+                              {100, {"Flor_BowlMixing_Animation_5.png", "Flor_BowlMixing_Animation_6.png"}, 10},
+                              {200, {"Flor_BowlMixing_Animation_7.png", "Flor_BowlMixing_Animation_8.png"}, 20}},
+                   .doneImage = "Flor_BowlMixing_Animation_9.png"}));
+    s.push_back(std::make_unique<Pour>(
+        *this, Pour::Values{.slides = {{sprite("mixer"), 0.2, 1000, 0.3, kExitSound, false},
+                                       {sprite("tin"), 0.2, -1000, 0.3, kExitSound}},
+                            .settle = 0.5,
+                            .tool = sprite("flourBowl"),
+                            .target = sprite("tin"),
+                            .hint = {{516, -656}, {970, -688}, 1, 0},
+                            .restImage = "FloarBowal_Back_1.png",
+                            .heldImage = "FloarBowal_Back_2.png",
+                            .arrow = r.batterArrow,
+                            .clampY = -800,
+                            .dropZ = 3,
+                            .spot = r.batterSpot,
+                            .angle = 60,
+                            .rockTo = 65,
+                            .rocks = r.batterRocks,
+                            .camera = {{-200, 150}, false, 1.3f},
+                            .stream = sprite("batterStream"),
+                            .streamFrames = {"FlorFlow_Animation_1.png", "FlorFlow_Animation_2.png"},
+                            .fades = {{sprite("tinBatter"), 255, 4.5}, {sprite("batter"), 0, 4.5}},
+                            .heldId = 8}));
+
+    // At the oven.
+    s.push_back(std::make_unique<OvenDoor>(
+        *this, OvenDoor::Values{.oven = &oven_,
+                                .before =
+                                    [this] {
+                                        SlideToolOut(layout_.sprite("flourBowl"), 0.2, -1000);
+                                        nextStation();
+                                        app::Context& c = ctx_;
+                                        layout_.sprite("tin").run(
+                                            sequence(delay(1), together(moveTo(1, P(552, -586)), scaleTo(1, 0.8f * U()),
+                                                                        call([&c] { c.play(kExitSound); }))));
+                                    },
+                                .hint = {{934, -373}, 2.5},
+                                .image = "OvenDoor_2.png",
+                                .trayTo = Vec2{903, -408}}));
+    s.push_back(std::make_unique<TinMove>(*this, TinMove::Values{.tin = sprite("tin"),
+                                                                 .hint = {{540, -610}, {930, -370}, 1, 0},
+                                                                 .arrow = r.ovenArrow,
+                                                                 .heldImage = r.tinHeld,
+                                                                 .restImage = r.tinRest,
+                                                                 .place = {927, -347},
+                                                                 .placeScale = 0.7f,
+                                                                 .after = [this] { nextStep(0.5); }}));
+    s.push_back(std::make_unique<OvenDoor>(
+        *this, OvenDoor::Values{
+                   .oven = &oven_, .hint = {{583, -323}, 0.2}, .armTag = kArmedAgain, .image = "OvenDoor_1.png"}));
+    s.push_back(std::make_unique<Bake>(*this, Bake::Values{.oven = &oven_,
+                                                           .tin = sprite("tin"),
+                                                           .batter = sprite("tinBatter"),
+                                                           .baked = sprite("tinCake"),
+                                                           .hint = {{1272, -507}, 0.2},
+                                                           .closeUpBy = {-180, 200}}));
+    s.push_back(std::make_unique<OvenOff>(*this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}}));
+    s.push_back(std::make_unique<OvenDoor>(
+        *this, OvenDoor::Values{
+                   .oven = &oven_, .hint = {{934, -373}, 0.2}, .image = "OvenDoor_2.png", .trayTo = Vec2{903, -408}}));
+    s.push_back(std::make_unique<TinMove>(*this, TinMove::Values{.tin = sprite("tin"),
+                                                                 .armTag = kArmedAgain,
+                                                                 .hint = {{930, -370}, {540, -610}, 1, 0},
+                                                                 .arrow = {552, -586},
+                                                                 .heldImage = r.tinHeld,
+                                                                 .restImage = r.tinRest,
+                                                                 .place = {552, -586},
+                                                                 .placeScale = 0.8f,
+                                                                 .putZ = r.tinOutZ,
+                                                                 .after = std::move(tinIsOut)}));
+
+    return s;
+}
+
+}  // namespace cake

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "engine/node.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "kitchens/frame/camera.h"
+
+namespace kitchen {
+
+/// What the decoration panels need of the screen that shows them: a kitchen, or the dress-up
+/// room.
+struct PanelHost {
+    app::Context& ctx;
+    eng::Layer& layer;  ///< the decoration layer, which holds the panels and Done
+    Camera& camera;     ///< the world's camera, which a category's close-up moves
+    float U = 1;
+    std::function<eng::Vec2(eng::Vec2)> P;  ///< a design point on this screen
+    std::function<void(double)> lock;       ///< input shut for that long
+};
+
+/// One category of the panels: its icon's place on the main panel and the close-up of the
+/// world while its strip is open.
+struct PanelCategory {
+    eng::Vec2 icon;
+    eng::Vec2 camera;  ///< a world-layer position in design units
+    float zoom = 1;    ///< times U
+};
+
+struct PanelTable {
+    std::string iconImage;   ///< with {} for the category
+    std::string markerImage = "CackDecoIcon_0.png";
+    std::string thumbImage;  ///< with {} for the category and {} for the item
+    std::vector<PanelCategory> categories;  ///< category 1 first
+    double itemLock = 1.8;
+};
+
+/// The panels of a decoration stage: the main panel with its category icons and marker, the
+/// item panel with one strip of ten thumbnails per category, and the Done button; their entry,
+/// a category's choice with its close-up and strip, the tap on a thumbnail, and their exit.
+/// What an item does, and what Done does beyond its press, belong to the screen.
+class DecorationPanels {
+public:
+    static constexpr int kItems = 10;
+    /// An item was chosen: category, item.
+    using Chosen = std::function<void(int, int)>;
+
+    DecorationPanels(PanelHost host, PanelTable table, Chosen chosen);
+
+    /// The main panel and Done slide in after `wait`; `arrived` runs when the main panel is in.
+    void slideIn(double wait, std::function<void()> arrived);
+    /// The icons pop in one after another.
+    void popIcons();
+    /// Touch-began: a category icon that is not the open one and stands at full opacity.
+    bool categoryTap(eng::Vec2 screen);
+    /// The close-up of `decoCategory` and its strip.
+    void ThumbEnteryEffect();
+    /// Touch-ended: a thumbnail of the open strip, if the touch moved less than a tap may
+    /// (`now` and `down` in the screen layer's space; `screen` the event's point).
+    void itemTap(eng::Vec2 now, eng::Vec2 down, eng::Vec2 screen);
+    bool doneHit(eng::Vec2 screen) const;
+    /// Done's squash; `then` runs when it ends.
+    void pressDone(std::function<void()> then);
+    /// Done and both panels slide away and hide.
+    void closeOut();
+    void setStripsTouch(bool on);
+
+    int decoCategory() const { return decoCategory_; }
+    int decoItem() const { return decoItem_; }
+    int categories() const { return static_cast<int>(table_.categories.size()); }
+    eng::Sprite& icon(int category) { return *icons_[static_cast<std::size_t>(category - 1)]; }
+    eng::Sprite& thumb(int category, int item) {
+        return *strips_[static_cast<std::size_t>(category - 1)].thumbs[static_cast<std::size_t>(item)];
+    }
+
+private:
+    struct Strip {
+        eng::ScrollView* view = nullptr;
+        std::array<eng::Sprite*, kItems + 1> thumbs{};  ///< 1 to 10
+    };
+    void openStrip();
+    Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
+
+    PanelHost host_;
+    PanelTable table_;
+    Chosen chosen_;
+    eng::Sprite* mainPanel_ = nullptr;
+    eng::Sprite* marker_ = nullptr;
+    std::vector<eng::Sprite*> icons_;  ///< category 1 at index 0
+    eng::Sprite* subPanel_ = nullptr;
+    std::vector<Strip> strips_;
+    eng::Sprite* done_ = nullptr;
+    int decoCategory_ = 0;
+    int decoItem_ = 0;
+};
+
+}  // namespace kitchen

@@ -1,0 +1,202 @@
+// A kitchen played by touch in the headless game: the game, the kitchen's opener and the
+// touches a test makes, for the kitchens' tests.
+
+#pragma once
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenes.h"
+#include "engine/scroll_view.h"
+#include "orders/storage.h"
+#include "support/headless_game.h"
+#include "support/touch_bot.h"
+
+namespace kitchens_test {
+
+using eng::Vec2;
+using support::HeadlessGame;
+using support::NodeView;
+using support::TouchBot;
+
+inline constexpr double kFrame = 1.0 / 60;
+
+enum class Play { walkIn, order, contest, none };
+
+/// What tells one kitchen's decoration from another's.
+struct KitchenNames {
+    int code = app::kCake;
+    std::string className = "CakeMakingView";
+    std::string icon = "CackDecoIcon_{}.png";
+    std::string thumb = "CakeDecoSubThmb_{}_{}.png";
+    std::string item = "CackDecorationItem_{}_{}.png";
+};
+
+inline const KitchenNames kCakeNames{};
+inline const KitchenNames kDollNames{app::kDollCake, "DollCakeMakingView", "DollCackDecoIcon_{}.png",
+                                     "DollCakeDecoSubThmb_{}_{}.png", "DollCackDecorationItem_{}_{}.png"};
+
+using Scenes = std::vector<std::pair<std::string, app::SceneTable::Factory>>;
+
+/// A returning player's game with one kitchen to play; pictures still being drawn stand in.
+struct Game {
+    explicit Game(Scenes scenes = {}, const KitchenNames& kitchen = kCakeNames, eng::Size frame = {1136, 640})
+        : names(kitchen), game(options(std::move(scenes), frame)) {
+        EXPECT_TRUE(game.started()) << game.error();
+    }
+    explicit Game(const KitchenNames& kitchen, eng::Size frame = {1136, 640}) : Game(Scenes{}, kitchen, frame) {}
+    static HeadlessGame::Options options(Scenes scenes, eng::Size frame) {
+        HeadlessGame::Options o;
+        o.returning = true;
+        o.standIns = true;
+        o.extraScenes = std::move(scenes);
+        o.frame = frame;
+        return o;
+    }
+
+    /// Opens the kitchen as its openers do: the level popup (a walk-in), the order book's Play
+    /// (row 1), the contest's slot, or none of them.
+    void openKitchen(Play play) {
+        app::GameState& s = state();
+        for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
+        s.DirectTapLevel = play == Play::walkIn;
+        s.OrderPelay = play == Play::order ? 1 : 0;
+        // An order-book play needs an order in the book.
+        if (play == Play::order && s.OrderItem[1][0] == 0)
+            s.OrderItem[1] = orders::toRow(
+                {.OrderCustomer = 4, .OrderScene = names.code, .OrderCategory = {1}, .OrderCategoryItem = {1}});
+        s.ContestViewSelect = play == Play::contest ? names.code : 0;
+        ASSERT_TRUE(game.context().open(names.code));
+        game.frames(1);
+        opened = time();
+    }
+
+    app::GameState& state() { return game.game().state(); }
+    double time() { return game.engine().time(); }
+    std::string scene() { return game.engine().scene() ? game.engine().scene()->name() : ""; }
+    int step() { return game.sceneState().value("toolStep", -1); }
+    bool decorating() { return game.sceneState().value("decorating", false); }
+    /// The world layer's placement on screen: origin and scale.
+    std::array<float, 3> world() {
+        const auto w = game.sceneState()["world"];
+        return {w[0].get<float>(), w[1].get<float>(), w[2].get<float>()};
+    }
+    Vec2 screen(Vec2 p) {
+        const auto w = world();
+        return {w[0] + w[2] * p.x, w[1] + w[2] * p.y};
+    }
+
+    /// What a person sees with that picture: shown, with a size, not transparent, on screen.
+    std::optional<NodeView> find(std::string_view image) {
+        const eng::Size v = game.engine().visibleSize();
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == image && n.shown && n.opacity > 0 && n.box.intersects({0, 0, v.w, v.h})) return n;
+        return std::nullopt;
+    }
+    bool shown(std::string_view image) {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == image && n.shown) return true;
+        return false;
+    }
+    std::optional<NodeView> startingWith(std::string_view prefix) {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content.starts_with(prefix) && n.shown) return n;
+        return std::nullopt;
+    }
+    bool tap(std::string_view image) {
+        auto n = find(image);
+        if (!n) return false;
+        game.tap(n->box.centre());
+        return true;
+    }
+    /// Plays frames until `done` holds; false after `seconds`.
+    bool until(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) + 1; ++i) {
+            if (done()) return true;
+            game.frames(1);
+        }
+        return done();
+    }
+    void cook(std::optional<int> untilStep = std::nullopt) {
+        const TouchBot::Outcome o = bot.cook(untilStep);
+        ASSERT_TRUE(o.reached) << o.why;
+    }
+    /// Waits until the camera has stood still for a few frames.
+    void settle() {
+        auto last = world();
+        int still = 0;
+        for (int i = 0; i < 300 && still < 5; ++i) {
+            game.frames(1);
+            const auto now = world();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+    }
+    int saved(const std::string& key) {
+        auto all = game.saved();
+        return all.count(key) ? std::stoi(all[key]) : 0;
+    }
+
+    KitchenNames names;
+    HeadlessGame game;
+    TouchBot bot{game};
+    double opened = 0;
+};
+
+/// A thumbnail of an item strip, where a person sees it now; the order shows thumbnails too.
+inline std::optional<NodeView> stripThumb(Game& g, const std::string& image) {
+    for (const NodeView& v : g.game.visibleNodes()) {
+        if (v.content != image || !v.shown) continue;
+        for (const eng::Node* up = v.node; up; up = up->parent())
+            if (dynamic_cast<const eng::ScrollView*>(up)) return v;
+    }
+    return std::nullopt;
+}
+
+/// Opens category `c` and applies item `n` of its strip, as a player taps them, dragging the strip
+/// until the thumbnail is in its window.
+inline void decorate(Game& g, int c, int n) {
+    ASSERT_TRUE(g.tap(fmt::format(fmt::runtime(g.names.icon), c))) << c;
+    g.game.seconds(2.6);
+    const std::string thumb = fmt::format(fmt::runtime(g.names.thumb), c, n);
+    auto inView = [&] {
+        auto t = stripThumb(g, thumb);
+        const eng::Size v = g.game.engine().visibleSize();
+        return t && t->box.intersects({0, 0, v.w, v.h}) && eng::withinClipping(*t->node, t->box.centre()) ? t
+                                                                                                             : std::nullopt;
+    };
+    for (int drag = 0; drag < 8 && !inView(); ++drag) {
+        auto panel = g.find("Decoration_SubPenal.png");
+        auto t = stripThumb(g, thumb);
+        ASSERT_TRUE(panel && t) << thumb;
+        const Vec2 from = panel->box.centre();
+        const float by = (t->box.centre().y > from.y ? -1.0f : 1.0f) * panel->box.h / 4;
+        g.game.down(from);
+        for (int i = 1; i <= 10; ++i) {
+            g.game.frames(1);
+            g.game.move(from + Vec2{0, by * static_cast<float>(i) / 10});
+        }
+        g.game.frames(1);
+        g.game.up(from + Vec2{0, by});
+        g.game.seconds(1);
+    }
+    auto t = inView();
+    ASSERT_TRUE(t) << thumb << " is in view";
+    g.game.tap(t->box.centre());
+    g.game.seconds(1.9);
+}
+
+/// Writes pending orders into the save, rows 1, 2..., as the map would have.
+inline void saveOrder(HeadlessGame& game, const orders::Order& order) {
+    app::GameState scratch;
+    scratch.OrderItem[1] = orders::toRow(order);
+    orders::saveRow(scratch, game.context().store, 1);
+}
+
+}  // namespace kitchens_test

@@ -1,0 +1,123 @@
+// Both cake kitchens played from the map and back by the touch bot and the finger, at the frame
+// sizes of a wide phone, a tablet and a long phone: a walk-in served as she asked, and an order
+// from the book served with a wrong item.
+
+#include "kitchen_game.h"
+
+#include <regex>
+
+#include "orders/judge.h"
+
+namespace {
+
+using namespace kitchens_test;
+using eng::Vec2;
+using support::NodeView;
+
+struct Kitchen {
+    const KitchenNames* names;
+    int bakery;  ///< a bakery whose popup offers it
+};
+
+constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
+
+/// What the customer asks for, as her order shows it: the thumbnails in view outside the strips.
+std::vector<std::pair<int, int>> asked(Game& g) {
+    std::string pattern = g.names.thumb;
+    pattern = std::regex_replace(pattern, std::regex(R"(\{\})"), "(\\d+)");
+    pattern = std::regex_replace(pattern, std::regex(R"(\.)"), "\\.");
+    const std::regex thumb(pattern);
+    std::vector<std::pair<int, int>> out;
+    for (const NodeView& n : g.game.visibleNodes()) {
+        std::smatch m;
+        if (n.shown && n.box.w > 0 && n.box.h > 0 && std::regex_match(n.content, m, thumb))
+            out.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
+    }
+    return out;
+}
+
+void openMap(Game& g, int bakery) {
+    g.state().LevelComplate = 9;
+    (void)bakery;
+    g.state().LastTapLevelInt = 0;
+    g.game.context().open("LevelScreen");
+    g.game.seconds(1.3);
+}
+
+TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
+    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+        for (const eng::Size frame : kFrames) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
+            Game g(*k.names, frame);
+            openMap(g, k.bakery);
+            ASSERT_TRUE(g.tap(fmt::format("LevelScreen_Icon_{}.png", k.bakery)));
+            g.game.seconds(5);
+            ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", k.names->code)));
+            g.game.seconds(0.5);
+            ASSERT_EQ(g.scene(), k.names->className);
+
+            g.cook();
+            g.game.seconds(1.6);
+            // The order, as she asked for it, is in the order book.
+            ASSERT_TRUE(g.tap("OrderBookIcon.png"));
+            g.game.seconds(2.5);
+            const auto order = asked(g);
+            ASSERT_FALSE(order.empty()) << "the order is in view";
+            ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+            g.game.seconds(1.5);
+            const std::size_t count = order.size();
+            ASSERT_LE(count, 3u);
+            // The doll's crown and trim wait for her bodice.
+            auto sorted = order;
+            std::sort(sorted.begin(), sorted.end());
+            if (k.names->code == app::kDollCake &&
+                std::none_of(sorted.begin(), sorted.end(), [](auto p) { return p.first == 3; }) &&
+                std::any_of(sorted.begin(), sorted.end(), [](auto p) { return p.first >= 4; }))
+                decorate(g, 3, 1);
+            for (auto [c, n] : sorted) decorate(g, c, n);
+
+            const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
+            ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+            ASSERT_TRUE(g.until([&] { return g.find("SubPopupCloseBtn.png").has_value(); }, 40))
+                << "the double-coins offer";
+            g.game.seconds(1);
+            const orders::Reward pay = count == 1 ? orders::Reward{100, 50}
+                                       : count == 2 ? orders::Reward{80, 40}
+                                                    : orders::Reward{70, 30};
+            EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
+            EXPECT_EQ(g.state().TotalStar, stars + pay.stars);
+            ASSERT_TRUE(g.tap("SubPopupCloseBtn.png"));
+            EXPECT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 8));
+        }
+    }
+}
+
+TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
+    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+        for (const eng::Size frame : kFrames) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
+            Game g(*k.names, frame);
+            saveOrder(g.game,
+                      {.OrderCustomer = 2, .OrderScene = k.names->code, .OrderCategory = {2}, .OrderCategoryItem = {3}});
+            openMap(g, k.bakery);
+            ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
+            g.game.seconds(1);
+            ASSERT_TRUE(g.tap("OrderBookBtn.png"));
+            g.game.seconds(0.5);
+            ASSERT_EQ(g.scene(), k.names->className);
+
+            g.cook();
+            g.game.seconds(1.6);
+            decorate(g, 2, 4);
+            const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
+            ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+            ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));
+            EXPECT_TRUE(g.until([&] { return g.find("SusccesStump_2.png").has_value(); }, 5)) << "a wrong item";
+            ASSERT_TRUE(g.until([&] { return g.state().MaxOrder == 0; }, 15));
+            EXPECT_EQ(g.state().TotalCoin, coins + 100);
+            EXPECT_EQ(g.state().TotalStar, stars + 50);
+        }
+    }
+}
+
+}  // namespace
