@@ -33,7 +33,6 @@ public:
 
     /// The close-up on the chosen category and its strip.
     void ThumbEnteryEffect() { panels_->ThumbEnteryEffect(); }
-    void setItemStripsTouch(bool on) override { panels_->setStripsTouch(on); }
 
 private:
     /// The touch points of the last event: in this layer, where it began, and in the world.
