@@ -80,8 +80,7 @@ constexpr int kOptional = 3;
 /// Items of these categories are not seen on the way: shoes, hair and what she holds.
 constexpr int kFirstUnseenFlight = 4;
 
-constexpr Vec2 kIconsAt[DressupView::kCategories] = {{90, 540}, {90, 445}, {90, 350},
-                                                     {90, 255}, {90, 160}, {90, 65}};
+constexpr Vec2 kIconsAt[DressupView::kCategories] = {{90, 540}, {90, 445}, {90, 350}, {90, 255}, {90, 160}, {90, 65}};
 
 const Category& category(int c) { return kTable[static_cast<std::size_t>(c - 1)]; }
 
@@ -97,8 +96,7 @@ Vec2 DressupView::P(Vec2 d) const { return {d.x * ctx_.metrics.sx(), d.y * ctx_.
 
 void DressupView::LockInput(double seconds) { app::lockInput(*busySprite_, seconds); }
 
-DressupView::DressupView(app::Context& ctx)
-    : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), U_(ctx.metrics.U()) {
+DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), U_(ctx.metrics.U()) {
     app::GameState& s = ctx_.state;
     const app::ScreenMetrics& m = ctx_.metrics;
 

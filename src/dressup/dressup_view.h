@@ -80,7 +80,7 @@ private:
     std::optional<kitchen::Camera> camera_;
     std::unique_ptr<kitchen::DecorationPanels> panels_;
     std::array<eng::ParticleSystem*, kCategories + 1> sparkle_{};  ///< one per category, 1 to 6
-    eng::ParticleSystem* secondShoe_ = nullptr;                     ///< the shoes sparkle on both feet
+    eng::ParticleSystem* secondShoe_ = nullptr;                    ///< the shoes sparkle on both feet
 };
 
 }  // namespace dressup
