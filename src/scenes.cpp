@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "dressup/dressup_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loding_screen.h"
 #include "frontend/main_screen.h"
@@ -15,6 +16,7 @@ app::SceneTable makeSceneTable() {
     table.add("StoryView", &frontend::StoryView::createScene);
     table.add("Loding_Screen", &frontend::Loding_Screen::createScene);
     table.add("LevelScreen", &frontend::LevelScreen::createScene, app::kMap);
+    table.add("DressupView", &dressup::DressupView::createScene, app::kDressup);
     table.add("CakeMakingView", &cake::CakeMakingView::createScene, app::kCake);
     table.add("DollCakeMakingView", &cake::DollCakeMakingView::createScene, app::kDollCake);
     return table;

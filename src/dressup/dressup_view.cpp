@@ -1,0 +1,317 @@
+#include "dressup/dressup_view.h"
+
+#include <fmt/format.h>
+
+#include "app/game_app.h"
+#include "app/native_bridge.h"
+#include "app/ombrix.h"
+#include "app/scene_kit.h"
+#include "app/scenes.h"
+
+namespace dressup {
+
+using namespace eng;
+
+namespace {
+
+constexpr int kHudZ = 20;
+constexpr int kOnBodyBehind = -1;
+constexpr int kOnBody = 1;
+constexpr int kOnBodyFront = 10;
+constexpr int kFlyingZ = 50;
+constexpr int kParticleZ = 50;
+constexpr int kTilesPerRow = 3;
+
+constexpr double kSetUpLock = 1.2;
+constexpr double kDoneLock = 7;
+constexpr double kEntryWait = 1.5;
+constexpr double kDoneCameraWait = 0.5;
+constexpr double kDoneCamera = 1;
+constexpr double kExitAfterCloseOut = 5;
+constexpr double kFly = 0.3;
+constexpr float kWideZoom = 0.35f;
+constexpr int kTutorialDressed = 4;
+constexpr int kFullAdAfterLevel = 2;
+
+/// Where the whole room shows: the set-up's zoomed-out view and Done's return to it.
+constexpr Vec2 kWideBy{-450, 350};
+constexpr Vec2 kDoneCameraTo{-450, 350};
+/// Where a flying item lands on the girl, in the world.
+constexpr Vec2 kFlyTo{1671, -559};
+
+struct TileGrid {
+    const char* pattern;
+    int count;
+    Vec2 from;
+};
+constexpr TileGrid kBackTiles{"DessupBackBg_{}.png", 6, {718, 168}};
+constexpr TileGrid kRoomTiles{"DressupBg_{}.png", 9, {568, 320}};
+
+constexpr Vec2 kBodyAt{1734, -511};
+constexpr Vec2 kEyePartAt{212, 1130};
+constexpr Vec2 kEyeBallAt{217, 1128};
+
+/// One category of the room: where its layer sits on the body, the camera's close-up while its
+/// strip is open, and the sparkle that greets a new item.
+struct Category {
+    Vec2 onBody;
+    Vec2 camera;
+    float zoom;
+    const char* particle;
+    Vec2 particleAt;
+    float particleGrowth;  ///< added to the world's scale, times U
+};
+constexpr std::array<Category, DressupView::kCategories> kTable{{
+    {{215, 555}, {-1300, 560}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
+    {{215, 555}, {-1100, 655}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
+    {{215, 555}, {-900, 460}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
+    {{183, 65}, {-1000, 960}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
+    {{178, 1200}, {-1000, 200}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
+    {{523, 879}, {-1100, 350}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
+}};
+/// The second shoe's sparkle.
+constexpr Vec2 kSecondShoeAt{1743, -1067};
+/// The outfit layers under the right hand, in the order they are laid on the body; what she
+/// holds goes over the hand.
+constexpr std::array<int, 5> kUnderHand{5, 4, 1, 2, 3};
+constexpr int kHeld = 6;
+/// Only the apron may be left off.
+constexpr int kOptional = 3;
+/// Items of these categories are not seen on the way: shoes, hair and what she holds.
+constexpr int kFirstUnseenFlight = 4;
+
+constexpr Vec2 kIconsAt[DressupView::kCategories] = {{90, 540}, {90, 445}, {90, 350}, {90, 255}, {90, 160}, {90, 65}};
+
+const Category& category(int c) { return kTable[static_cast<std::size_t>(c - 1)]; }
+
+std::string itemImage(int c, int item) { return fmt::format("DressupMainItem_{}_{}.png", c, item); }
+
+}  // namespace
+
+std::unique_ptr<Scene> DressupView::createScene(app::Context& ctx) { return app::sceneWith<DressupView>(ctx); }
+
+DressupView::~DressupView() = default;
+
+Vec2 DressupView::P(Vec2 d) const { return {d.x * ctx_.metrics.sx(), d.y * ctx_.metrics.sy()}; }
+
+void DressupView::LockInput(double seconds) { app::lockInput(*busySprite_, seconds); }
+
+DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), U_(ctx.metrics.U()) {
+    app::GameState& s = ctx_.state;
+    const app::ScreenMetrics& m = ctx_.metrics;
+
+    ctx_.ombrix.removeOmbrixRewardListener();
+    ctx_.analytics.setScreen("DressupView", "DressupView");
+    ctx_.analytics.logEvent("DressupViewStart");
+    s.exitName = "DressupViewExit";
+    s.whichViewComplate = "DressupViewComplate";
+
+    app::GameApp::GetBannerHeight(*this, ctx_);
+    run(repeatForever(sequence(delay(1), call([this] { app::GameApp::GetBannerHeight(*this, ctx_); }))));
+
+    ctx_.images.purgeUnused();
+    s.WhichLevel = app::kDressup;
+
+    settings_ = &add(make<hud::SettingPanel>(ctx_), kHudZ);
+    hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, app::kDressup), kHudZ);
+    hud_->ShowCoinPenal();
+
+    gameLayer_ = &add(make<Layer>(size()));
+    gameLayer_->setScale(U_);
+    gameLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+    layTiles();
+    LockInput(kSetUpLock);
+    camera_.emplace(*gameLayer_);
+    camera_->place({m.GameLayerPositionX + kWideBy.x - 4 * m.LongdeviceScaleXDiff,
+                    m.GameLayerPositionY + kWideBy.y - 3 * m.LongdeviceScaleYDiff},
+                   kWideZoom * U_);
+    buildGirl();
+
+    decorationLayer_ = &add(make<Layer>(size()));
+    decorationLayer_->setScale(U_);
+    decorationLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);
+    kitchen::PanelTable table{.iconImage = "DressypMainIcon_{}.png",
+                              .markerImage = "CackDecoIcon_0.png",
+                              .thumbImage = "DressupThumb_{}_{}.png",
+                              .categories = {},
+                              .itemLock = 1.8};
+    for (int c = 1; c <= kCategories; ++c)
+        table.categories.push_back({kIconsAt[c - 1], category(c).camera, category(c).zoom});
+    panels_ = std::make_unique<kitchen::DecorationPanels>(
+        kitchen::PanelHost{.ctx = ctx_,
+                           .layer = *decorationLayer_,
+                           .camera = *camera_,
+                           .U = U_,
+                           .P = [this](Vec2 p) { return P(p); },
+                           .lock = [this](double seconds) { LockInput(seconds); }},
+        std::move(table), [this](int c, int item) { ApplyItem(c, item); });
+
+    panels_->slideIn(kEntryWait, [this] { panels_->popIcons(); });
+
+    buildParticles();
+    app::addBlackStrip(*this, ctx_);
+    listen();
+}
+
+void DressupView::layTiles() {
+    for (const TileGrid& grid : {kBackTiles, kRoomTiles}) {
+        Sprite* first = nullptr;
+        Size step;
+        for (int i = 0; i < grid.count; ++i) {
+            Vec2 at = P(grid.from);
+            if (first) {
+                at.x += static_cast<float>(i % kTilesPerRow) * step.w;
+                at.y -= static_cast<float>(i / kTilesPerRow) * step.h;
+            }
+            Sprite& tile = app::addSprite(*gameLayer_, ctx_, fmt::format(fmt::runtime(grid.pattern), i + 1), at, U_);
+            if (!first) {
+                first = &tile;
+                // Whole units, so that neighbouring tiles meet without a seam.
+                const Size box = tile.boundingBox().size();
+                step = {static_cast<float>(static_cast<int>(box.w)), static_cast<float>(static_cast<int>(box.h))};
+            }
+        }
+        busySprite_ = first;
+    }
+}
+
+void DressupView::buildGirl() {
+    const app::GameState& s = ctx_.state;
+    body_ = &app::addSprite(*gameLayer_, ctx_, "DressupCharcter_Body.png", P(kBodyAt), U_);
+    app::addSprite(*body_, ctx_, "DressupCharcter_EyePart.png", kEyePartAt, 1, kOnBodyBehind);
+    app::addSprite(*body_, ctx_, "DressupCharcter_EyeBall.png", kEyeBallAt, 1, kOnBodyBehind);
+    auto lay = [&](int c, int z) {
+        const int item = s.CharcterDressupItem[static_cast<std::size_t>(c)];
+        Sprite& layer = app::addSprite(*body_, ctx_, itemImage(c, item), category(c).onBody, 1, z);
+        layer.setTag(item);
+        outfits_[static_cast<std::size_t>(c)] = &layer;
+    };
+    for (int c : kUnderHand) lay(c, kOnBody);
+    const Size body = body_->size();
+    app::addSprite(*body_, ctx_, "DressupCharcter_RigthHand.png", {body.w / 2, body.h / 2}, 1, kOnBodyFront);
+    lay(kHeld, kOnBodyFront);
+    outfit(kOptional).setVisible(outfit(kOptional).tag() != 0);
+}
+
+void DressupView::buildParticles() {
+    auto add = [this](const char* file, Vec2 at) {
+        auto system = ctx_.particleSystem(file);
+        system->setPosition(P(at));
+        system->setScale(U_);
+        return &gameLayer_->add(std::move(system), kParticleZ);
+    };
+    for (int c = 1; c <= kCategories; ++c) {
+        sparkle_[static_cast<std::size_t>(c)] = add(category(c).particle, category(c).particleAt);
+        if (c == 4) secondShoe_ = add(category(c).particle, kSecondShoeAt);
+    }
+}
+
+void DressupView::listen() {
+    TouchListener touch;
+    touch.began = [this](const Touch& t) { return onTouchBegan(t); };
+    touch.moved = [this](const Touch& t) { onTouchMoved(t); };
+    touch.ended = [this](const Touch& t) { onTouchEnded(t); };
+    // A touch that the system takes away ends as a lift does.
+    touch.cancelled = touch.ended;
+    setTouchListener(std::move(touch));
+    ctx_.engine.setInputEnabled(true);
+}
+
+// Touch ----------------------------------------------------------------------------------------
+
+bool DressupView::gated(bool began) const {
+    if (busySprite_->runsAnyAction() || ctx_.state.isPlayAreaPopupOpen) return true;
+    // The camera's travel shuts the start of a touch, not its end.
+    return began && gameLayer_->runsAnyAction();
+}
+
+void DressupView::keep(Vec2 screen) {
+    touch_.layer = toLocal(screen);
+    touch_.world = gameLayer_->toLocal(screen);
+}
+
+bool DressupView::onTouchBegan(const Touch& t) {
+    touchAccepted_ = false;
+    if (gated(true)) return true;
+    touchAccepted_ = true;
+    keep(t.location);
+    touch_.down = touch_.layer;
+    if (panels_->doneHit(t.location)) {
+        doneTap();
+        return true;
+    }
+    panels_->categoryTap(t.location);
+    return true;
+}
+
+void DressupView::onTouchMoved(const Touch& t) {
+    if (gated(false)) return;
+    keep(t.location);
+}
+
+void DressupView::onTouchEnded(const Touch& t) {
+    if (gated(false)) return;
+    keep(t.location);
+    // A touch that began while input was shut is no tap.
+    if (touchAccepted_) panels_->itemTap(touch_.layer, touch_.down, t.location);
+}
+
+// Done -----------------------------------------------------------------------------------------
+
+void DressupView::doneTap() {
+    if (ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime")) ctx_.state.FirstTimeStart = kTutorialDressed;
+    LockInput(kDoneLock);
+    ctx_.play("Other button.mp3");
+    camera_->go({.to = P(kDoneCameraTo),
+                 .scale = kWideZoom * U_,
+                 .seconds = kDoneCamera,
+                 .wait = kDoneCameraWait,
+                 .started = [this] { settings_->ViewComplete(); }});
+    panels_->pressDone([this] { closeOut(); });
+}
+
+void DressupView::closeOut() {
+    panels_->closeOut();
+    if (!ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime")) settings_->OpenSettingPanel();
+    run(sequence(delay(kExitAfterCloseOut), call([this] { tutorialExit(); })));
+}
+
+void DressupView::tutorialExit() {
+    // Outside the tutorial the player stays, and leaves by home.
+    if (!ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime")) return;
+    ctx_.state.WhichFullAdDisplay = kFullAdAfterLevel;
+    ctx_.open("Loding_Screen");
+}
+
+// Items ----------------------------------------------------------------------------------------
+
+void DressupView::ApplyItem(int c, int item) {
+    if (c < 1 || c > kCategories) return;
+    if (Sprite* old = flying_.get()) old->removeFromParent();
+    Sprite& copy = app::addSprite(*gameLayer_, ctx_, itemImage(c, item), touch_.world, 0, kFlyingZ);
+    copy.setVisible(c < kFirstUnseenFlight);
+    flying_ = copy.handle<Sprite>();
+    copy.run(sequence(together(scaleTo(kFly, U_), moveTo(kFly, P(kFlyTo))), call([this, c, item] { wear(c, item); }),
+                      removeSelf()));
+}
+
+void DressupView::wear(int c, int item) {
+    ctx_.state.CharcterDressupItem[static_cast<std::size_t>(c)] = item;
+    ctx_.bridge.SetUserDefaultInt(fmt::format("CharcterDressupItem_{}", c), item);
+    const float growth = category(c).particleGrowth * U_;
+    if (c == 4) {
+        secondShoe_->setScale(gameLayer_->scale() + growth);
+        secondShoe_->reset();
+    }
+    ParticleSystem& sparkle = *sparkle_[static_cast<std::size_t>(c)];
+    sparkle.setScale(gameLayer_->scale() + growth);
+    sparkle.reset();
+    ctx_.play("PARTICLE1.mp3");
+    settings_->play_vocal();
+    Sprite& layer = outfit(c);
+    layer.setTag(item);
+    layer.setVisible(true);
+    layer.setImage(itemImage(c, item));
+}
+
+}  // namespace dressup
