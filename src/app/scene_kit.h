@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/context.h"
@@ -35,6 +39,47 @@ inline eng::Label& addLabel(eng::Node& parent, Context& ctx, std::string_view te
     auto& l = parent.add(eng::make<eng::Label>(ctx.fonts, text, std::move(style)), z);
     l.setPosition(at);
     return l;
+}
+
+/// A backdrop of `count` tiles of `pattern` ({} the tile's number, 1 first), three to a row from
+/// `from`: each one tile-1 width right of the last and each row one tile-1 height lower, in whole
+/// units so that neighbours meet without a seam. `own` may give a tile a picture of its own (an
+/// empty name keeps the pattern's). Returns tile 1.
+inline eng::Sprite& layTileGrid(eng::Node& layer, Context& ctx, std::string_view pattern, int count, eng::Vec2 from,
+                                float scale, const std::function<std::string(int)>& own = {}) {
+    constexpr int kPerRow = 3;
+    eng::Sprite* first = nullptr;
+    eng::Size step;
+    for (int i = 0; i < count; ++i) {
+        eng::Vec2 at = from;
+        if (first) {
+            at.x += static_cast<float>(i % kPerRow) * step.w;
+            at.y -= static_cast<float>(i / kPerRow) * step.h;
+        }
+        std::string image = own ? own(i + 1) : std::string();
+        if (image.empty()) image = fmt::format(fmt::runtime(pattern), i + 1);
+        eng::Sprite& tile = addSprite(layer, ctx, image, at, scale);
+        if (!first) {
+            first = &tile;
+            const eng::Size box = tile.boundingBox().size();
+            step = {static_cast<float>(static_cast<int>(box.w)), static_cast<float>(static_cast<int>(box.h))};
+        }
+    }
+    return *first;
+}
+
+/// A screen's touches one by one: began, moved and ended, a touch that the system takes away
+/// ending as a lift does; and the engine's input dispatch switched on.
+inline void listenToTouches(eng::Node& screen, Context& ctx, std::function<bool(const eng::Touch&)> began,
+                            std::function<void(const eng::Touch&)> moved,
+                            std::function<void(const eng::Touch&)> ended) {
+    eng::TouchListener touch;
+    touch.began = std::move(began);
+    touch.moved = std::move(moved);
+    touch.cancelled = ended;
+    touch.ended = std::move(ended);
+    screen.setTouchListener(std::move(touch));
+    ctx.engine.setInputEnabled(true);
 }
 
 /// The black strip that every scene but the first lays along the bottom edge of the visible

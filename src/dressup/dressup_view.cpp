@@ -20,7 +20,6 @@ constexpr int kOnBody = 1;
 constexpr int kOnBodyFront = 10;
 constexpr int kFlyingZ = 50;
 constexpr int kParticleZ = 50;
-constexpr int kTilesPerRow = 3;
 
 constexpr double kSetUpLock = 1.2;
 constexpr double kDoneLock = 7;
@@ -154,25 +153,8 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
 }
 
 void DressupView::layTiles() {
-    for (const TileGrid& grid : {kBackTiles, kRoomTiles}) {
-        Sprite* first = nullptr;
-        Size step;
-        for (int i = 0; i < grid.count; ++i) {
-            Vec2 at = P(grid.from);
-            if (first) {
-                at.x += static_cast<float>(i % kTilesPerRow) * step.w;
-                at.y -= static_cast<float>(i / kTilesPerRow) * step.h;
-            }
-            Sprite& tile = app::addSprite(*gameLayer_, ctx_, fmt::format(fmt::runtime(grid.pattern), i + 1), at, U_);
-            if (!first) {
-                first = &tile;
-                // Whole units, so that neighbouring tiles meet without a seam.
-                const Size box = tile.boundingBox().size();
-                step = {static_cast<float>(static_cast<int>(box.w)), static_cast<float>(static_cast<int>(box.h))};
-            }
-        }
-        busySprite_ = first;
-    }
+    for (const TileGrid& grid : {kBackTiles, kRoomTiles})
+        busySprite_ = &app::layTileGrid(*gameLayer_, ctx_, grid.pattern, grid.count, P(grid.from), U_);
 }
 
 void DressupView::buildGirl() {
@@ -207,14 +189,9 @@ void DressupView::buildParticles() {
 }
 
 void DressupView::listen() {
-    TouchListener touch;
-    touch.began = [this](const Touch& t) { return onTouchBegan(t); };
-    touch.moved = [this](const Touch& t) { onTouchMoved(t); };
-    touch.ended = [this](const Touch& t) { onTouchEnded(t); };
-    // A touch that the system takes away ends as a lift does.
-    touch.cancelled = touch.ended;
-    setTouchListener(std::move(touch));
-    ctx_.engine.setInputEnabled(true);
+    app::listenToTouches(
+        *this, ctx_, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); });
 }
 
 // Touch ----------------------------------------------------------------------------------------

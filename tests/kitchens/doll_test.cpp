@@ -16,7 +16,8 @@ struct Doll : Game {
     /// The item layer of a category on the cake: the one picture of it that stands on the plate.
     std::optional<NodeView> item(int c) {
         for (const NodeView& n : game.visibleNodes())
-            if (n.content.starts_with(fmt::format("DollCackDecorationItem_{}_", c)) && n.content != "DollCackDecorationItem_3_11.png")
+            if (n.content.starts_with(fmt::format("DollCackDecorationItem_{}_", c)) &&
+                n.content != "DollCackDecorationItem_3_11.png")
                 return n;
         return std::nullopt;
     }

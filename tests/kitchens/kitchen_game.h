@@ -168,8 +168,9 @@ inline void decorate(Game& g, int c, int n) {
     auto inView = [&] {
         auto t = stripThumb(g, thumb);
         const eng::Size v = g.game.engine().visibleSize();
-        return t && t->box.intersects({0, 0, v.w, v.h}) && eng::withinClipping(*t->node, t->box.centre()) ? t
-                                                                                                             : std::nullopt;
+        return t && t->box.intersects({0, 0, v.w, v.h}) && eng::withinClipping(*t->node, t->box.centre())
+                   ? t
+                   : std::nullopt;
     };
     for (int drag = 0; drag < 8 && !inView(); ++drag) {
         auto panel = g.find("Decoration_SubPenal.png");

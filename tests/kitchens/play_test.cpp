@@ -81,7 +81,7 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
             ASSERT_TRUE(g.until([&] { return g.find("SubPopupCloseBtn.png").has_value(); }, 40))
                 << "the double-coins offer";
             g.game.seconds(1);
-            const orders::Reward pay = count == 1 ? orders::Reward{100, 50}
+            const orders::Reward pay = count == 1   ? orders::Reward{100, 50}
                                        : count == 2 ? orders::Reward{80, 40}
                                                     : orders::Reward{70, 30};
             EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
@@ -97,8 +97,9 @@ TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEve
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
-            saveOrder(g.game,
-                      {.OrderCustomer = 2, .OrderScene = k.names->code, .OrderCategory = {2}, .OrderCategoryItem = {3}});
+            saveOrder(
+                g.game,
+                {.OrderCustomer = 2, .OrderScene = k.names->code, .OrderCategory = {2}, .OrderCategoryItem = {3}});
             openMap(g, k.bakery);
             ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
             g.game.seconds(1);

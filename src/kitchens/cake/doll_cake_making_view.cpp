@@ -18,7 +18,7 @@ FrameValues frameValues() {
     f.sceneCode = app::kDollCake;
     f.className = "DollCakeMakingView";
     f.tiles = {{"ViewBg_Back_{}.png", 6, {718, 168}}, {"ViewBg_{}.png", 9, {568, 320}, {{5, "ViewBg_5_1.png"}}}};
-    f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5}, {{-340, -160}, 1},
+    f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5},  {{-340, -160}, 1},
                   {{0, 200}, 1},          {{-1480, -460}, 2}, {{-800, -100}, 1}};
     f.customerFixed = {-1800, 490};
     f.customerScaled = {-800, -100};
@@ -65,9 +65,9 @@ public:
     void enter() override {
         k.nextStation();
         app::Context& ctx = k.context();
-        v_.tin->run(sequence(delay(1),
-                             together(moveTo(1, k.P(444, -690)), scaleTo(1, 0.8f * k.U()),
-                                      call([&ctx] { ctx.play(kExitSound); })),
+        v_.tin->run(sequence(delay(1), together(moveTo(1, k.P(444, -690)), scaleTo(1, 0.8f * k.U()), call([&ctx] {
+                                                    ctx.play(kExitSound);
+                                                })),
                              call([this] {
                                  v_.tin->setTag(kTurnOutTag);
                                  showHint(k, DragHint{k.P(450, -730), k.P(888, -684), 1, 0});
@@ -129,21 +129,21 @@ private:
         k.LockInput(2);
         tin.setTag(kIdle);
         const Vec2 spot = k.P(901, -621);
-        tin.run(sequence(
-            place(k.P(901, -561)),
-            together(moveTo(0.3, spot), scaleTo(0.3, k.U()), call([&ctx] { ctx.play("StampSound.mp3"); })),
-            call([this] { v_.turntable->setOpacity(kOpen); }), jumpTo(0.5, spot, 20, 2), moveTo(0.3, k.P(901, -420)),
-            call([this, spot] {
-                v_.tin->setImage(v_.heldImage);
-                v_.front->setVisible(true);
-                k.ToolCompleteParticle(spot);
-                k.praise();
-            }),
-            delay(0.3), together(moveTo(0.3, k.recipe().returnPos), scaleTo(0.3, 0.8f * k.U())), call([this] {
-                v_.tin->setImage(v_.restImage);
-                k.recipe().dragItemId = 0;
-                k.nextStep(0.5);
-            })));
+        tin.run(sequence(place(k.P(901, -561)),
+                         together(moveTo(0.3, spot), scaleTo(0.3, k.U()), call([&ctx] { ctx.play("StampSound.mp3"); })),
+                         call([this] { v_.turntable->setOpacity(kOpen); }), jumpTo(0.5, spot, 20, 2),
+                         moveTo(0.3, k.P(901, -420)), call([this, spot] {
+                             v_.tin->setImage(v_.heldImage);
+                             v_.front->setVisible(true);
+                             k.ToolCompleteParticle(spot);
+                             k.praise();
+                         }),
+                         delay(0.3), together(moveTo(0.3, k.recipe().returnPos), scaleTo(0.3, 0.8f * k.U())),
+                         call([this] {
+                             v_.tin->setImage(v_.restImage);
+                             k.recipe().dragItemId = 0;
+                             k.nextStep(0.5);
+                         })));
     }
 
     Values v_;

@@ -44,8 +44,8 @@ constexpr Piece kProduct[] = {
 std::vector<Piece> dollEquipment() {
     std::vector<Piece> rows;
     for (const Piece& row : equipment()) {
-        const auto* changed =
-            std::find_if(std::begin(kChanged), std::end(kChanged), [&row](const Piece& c) { return c.name == row.name; });
+        const auto* changed = std::find_if(std::begin(kChanged), std::end(kChanged),
+                                           [&row](const Piece& c) { return c.name == row.name; });
         rows.push_back(changed != std::end(kChanged) ? *changed : row);
         if (row.name == "batterStream") rows.push_back(kTurntable);
     }

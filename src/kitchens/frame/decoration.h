@@ -98,9 +98,7 @@ private:
     void drop(const DecorationCategory& c, int category, int item, const ApplyHooks& hooks);
     /// The end of an item's coming on: praise and the burst above the product.
     void landed(eng::Vec2 burst);
-    const DecorationCategory& category_(int c) const {
-        return table_.categories[static_cast<std::size_t>(c - 1)];
-    }
+    const DecorationCategory& category_(int c) const { return table_.categories[static_cast<std::size_t>(c - 1)]; }
 
     Kitchen& k_;
     DecorationTable table_;

@@ -26,7 +26,6 @@ constexpr int kCarriedZ = 20;
 constexpr int kArrowCount = 10;
 constexpr float kArrowScale = 0.55f;
 constexpr float kArrowPulse = 0.45f;
-constexpr int kTilesPerRow = 3;
 
 constexpr double kStartAfter = 1.5;
 constexpr double kCustomerVisit = 1;
@@ -121,28 +120,12 @@ void Kitchen::setUp() {
 
 void Kitchen::layTiles() {
     Sprite* busy = nullptr;
-    for (const TileGrid& grid : values_.tiles) {
-        Sprite* first = nullptr;
-        Size step;
-        for (int i = 0; i < grid.count; ++i) {
-            Vec2 at = P(grid.from);
-            if (first) {
-                at.x += static_cast<float>(i % kTilesPerRow) * step.w;
-                at.y -= static_cast<float>(i / kTilesPerRow) * step.h;
-            }
-            std::string image = fmt::format(fmt::runtime(grid.pattern), i + 1);
+    for (const TileGrid& grid : values_.tiles)
+        busy = &app::layTileGrid(*gameLayer_, ctx_, grid.pattern, grid.count, P(grid.from), U_, [&grid](int n) {
             for (const auto& [number, own] : grid.own)
-                if (number == i + 1) image = own;
-            Sprite& tile = app::addSprite(*gameLayer_, ctx_, image, at, U_);
-            if (!first) {
-                first = &tile;
-                // Whole units, as the tiles were always laid.
-                const Size box = tile.boundingBox().size();
-                step = {static_cast<float>(static_cast<int>(box.w)), static_cast<float>(static_cast<int>(box.h))};
-            }
-        }
-        busy = first;
-    }
+                if (number == n) return std::string(own);
+            return std::string();
+        });
     busySprite_ = busy ? busy : &app::addSprite(*gameLayer_, ctx_, "", {}, U_);
     LockInput(values_.setUpLock);
 }
@@ -206,14 +189,9 @@ void Kitchen::scheduleStart() {
 }
 
 void Kitchen::listen() {
-    TouchListener touch;
-    touch.began = [this](const Touch& t) { return onTouchBegan(t); };
-    touch.moved = [this](const Touch& t) { onTouchMoved(t); };
-    touch.ended = [this](const Touch& t) { onTouchEnded(t); };
-    // A touch that the system takes away ends as a lift does.
-    touch.cancelled = touch.ended;
-    setTouchListener(std::move(touch));
-    ctx_.engine.setInputEnabled(true);
+    app::listenToTouches(
+        *this, ctx_, [this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+        [this](const Touch& t) { onTouchEnded(t); });
 }
 
 // The customer and the camera -------------------------------------------------------------------
@@ -231,13 +209,12 @@ void Kitchen::OrderCharctereffect() {
     if (!customer_) return;
     const int customer = std::clamp(ctx_.state.LevelOrderCharcter, 1, 5);
     const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(customer - 1)]);
-    customer_->run(sequence(delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
-                                const bool firstPlay = values_.firstPlayTutorial &&
-                                                       ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
-                                hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay
-                                                     ? kFirstPlayDialog
-                                                     : kGreetingDialog);
-                            })));
+    customer_->run(sequence(
+        delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
+            const bool firstPlay = values_.firstPlayTutorial && ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+            hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay ? kFirstPlayDialog
+                                                                                              : kGreetingDialog);
+        })));
 }
 
 void Kitchen::ScrollBackgroundEffect() {

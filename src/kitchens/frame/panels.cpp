@@ -98,8 +98,7 @@ void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {
                              together(elasticOut(moveTo(kPanelIn, host_.P(kMainPanelIn) + Vec2{edge, 0}), kElastic),
                                       call([&ctx] { ctx.play(kToolSound); })),
                              call(std::move(arrived))));
-    done_->run(
-        sequence(delay(wait), show(), elasticOut(moveTo(kPanelIn, host_.P(kDoneIn) + Vec2{edge, 0}), kElastic)));
+    done_->run(sequence(delay(wait), show(), elasticOut(moveTo(kPanelIn, host_.P(kDoneIn) + Vec2{edge, 0}), kElastic)));
 }
 
 void DecorationPanels::popIcons() {
@@ -187,9 +186,7 @@ void DecorationPanels::itemTap(Vec2 now, Vec2 down, Vec2 screen) {
     }
 }
 
-bool DecorationPanels::doneHit(Vec2 screen) const {
-    return done_->boundingBox().contains(host_.layer.toLocal(screen));
-}
+bool DecorationPanels::doneHit(Vec2 screen) const { return done_->boundingBox().contains(host_.layer.toLocal(screen)); }
 
 void DecorationPanels::pressDone(std::function<void()> then) {
     const app::ScreenMetrics& m = host_.ctx.metrics;

@@ -33,9 +33,9 @@ struct PanelCategory {
 };
 
 struct PanelTable {
-    std::string iconImage;   ///< with {} for the category
+    std::string iconImage;  ///< with {} for the category
     std::string markerImage = "CackDecoIcon_0.png";
-    std::string thumbImage;  ///< with {} for the category and {} for the item
+    std::string thumbImage;                 ///< with {} for the category and {} for the item
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
 };
