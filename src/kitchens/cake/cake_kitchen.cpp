@@ -32,8 +32,9 @@ std::vector<std::string> frames(std::string_view pattern, int from, int to) {
 
 void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
     layout_.build(*this, rows);
-    // The cake's move counts start at 0.
-    for (const char* counter : {"melted", "sieveFlour", "batter"}) layout_.sprite(counter).setTag(0);
+    // The cake and the doll cake count their work from 0; the wedding cake from the unset tag.
+    if (countsFromZero_)
+        for (const char* counter : {"melted", "sieveFlour", "batter"}) layout_.sprite(counter).setTag(0);
 
     stove_ = std::make_unique<Stove>(*this, Stove::Values{.stove = &layout_.sprite("stove"),
                                                           .knob = &layout_.sprite("knob"),
@@ -45,7 +46,7 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
              .fan = &layout_.sprite("ovenFan"),
              .smoke = &layout_.sprite("ovenSmoke"),
              .bar = &layout_.bar("ovenBar"),
-             .gas = &layout_.burst("ovenGas")};
+             .steam = {&layout_.burst("ovenGas")}};
 
     // The knob takes every touch in its box; the oven's door and button answer at the oven only,
     // and the button takes every touch there.
@@ -57,7 +58,7 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
         *oven_.button, [this] { return stationIndex() == oven_.station; }, true);
 }
 
-std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r, std::function<void()> tinIsOut) {
+std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) {
     const Layout& l = layout_;
     auto sprite = [&l](const char* name) { return &l.sprite(name); };
     std::vector<std::unique_ptr<Step>> s;
@@ -228,6 +229,15 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r,
                               {100, {"Flor_BowlMixing_Animation_5.png", "Flor_BowlMixing_Animation_6.png"}, 10},
                               {200, {"Flor_BowlMixing_Animation_7.png", "Flor_BowlMixing_Animation_8.png"}, 20}},
                    .doneImage = "Flor_BowlMixing_Animation_9.png"}));
+    return s;
+}
+
+std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r, std::function<void()> tinIsOut) {
+    const Layout& l = layout_;
+    auto sprite = [&l](const char* name) { return &l.sprite(name); };
+    std::vector<std::unique_ptr<Step>> s = mixSteps(r);
+
+    // The batter into the tin.
     s.push_back(std::make_unique<Pour>(
         *this, Pour::Values{.slides = {{sprite("mixer"), 0.2, 1000, 0.3, kExitSound, false},
                                        {sprite("tin"), 0.2, -1000, 0.3, kExitSound}},
@@ -277,9 +287,9 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r,
         *this, OvenDoor::Values{
                    .oven = &oven_, .hint = {{583, -323}, 0.2}, .armTag = kArmedAgain, .image = "OvenDoor_1.png"}));
     s.push_back(std::make_unique<Bake>(*this, Bake::Values{.oven = &oven_,
-                                                           .tin = sprite("tin"),
-                                                           .batter = sprite("tinBatter"),
-                                                           .baked = sprite("tinCake"),
+                                                           .burstAt = sprite("tin"),
+                                                           .raw = {sprite("tinBatter")},
+                                                           .baked = {sprite("tinCake")},
                                                            .hint = {{1272, -507}, 0.2},
                                                            .closeUpBy = {-180, 200}}));
     s.push_back(std::make_unique<OvenOff>(*this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}}));

@@ -33,16 +33,24 @@ struct RecipeValues {
 /// and the recipe that melts chocolate, mixes a batter and bakes it in a tin (steps 0 to 17).
 class CakeKitchen : public kitchen::Kitchen {
 protected:
-    CakeKitchen(app::Context& ctx, kitchen::FrameValues values) : Kitchen(ctx, std::move(values)) {}
+    /// `countsFromZero`: the work counts (stirring, sifting, mixing) start at 0 rather than at the
+    /// unset tag, so that each step takes one move fewer.
+    CakeKitchen(app::Context& ctx, kitchen::FrameValues values, bool countsFromZero = true)
+        : Kitchen(ctx, std::move(values)), countsFromZero_(countsFromZero) {}
 
     /// Lays the equipment and takes the stove and the oven from it.
     void buildEquipmentFrom(std::span<const kitchen::Piece> rows);
+    /// Steps 0 to 9: the chocolate melted and the batter mixed in the flour bowl.
+    std::vector<std::unique_ptr<kitchen::Step>> mixSteps(const RecipeValues& values);
     /// Steps 0 to 17; `tinIsOut` runs when the baked tin has been put down on the table.
     std::vector<std::unique_ptr<kitchen::Step>> bakeSteps(const RecipeValues& values, std::function<void()> tinIsOut);
 
     kitchen::Layout layout_;
     std::unique_ptr<kitchen::Stove> stove_;
     kitchen::Oven oven_;
+
+private:
+    bool countsFromZero_ = true;
 };
 
 }  // namespace cake

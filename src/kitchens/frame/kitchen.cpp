@@ -478,11 +478,17 @@ bool Kitchen::onTouchBegan(const Touch& t) {
         if (g.consumesIdle) return true;
     }
     if (step && step->press()) return true;
-    if (decoration_->doneTap(t.location)) return true;
+    if (doneTap(t.location)) return true;
     carriedTap();
-    decoration_->categoryTap(t.location);
+    decorationTap(t.location);
     return true;
 }
+
+bool Kitchen::doneTap(Vec2 screen) { return decoration_->doneTap(screen); }
+
+void Kitchen::decorationTap(Vec2 screen) { decoration_->categoryTap(screen); }
+
+void Kitchen::decorationRelease() { decoration_->itemTap(); }
 
 void Kitchen::carriedTap() {
     Sprite* copy = carried_.get();
@@ -508,7 +514,7 @@ void Kitchen::onTouchEnded(const Touch& t) {
         return;
     }
     // A touch that began while input was shut is no tap.
-    if (touchAccepted_) decoration_->itemTap();
+    if (touchAccepted_) decorationRelease();
 }
 
 }  // namespace kitchen

@@ -215,6 +215,14 @@ public:
     /// shows its items its own way.
     virtual void ApplyItem(int category, int item);
 
+    /// The decoration's share of the touch handlers, for a kitchen whose stage takes other taps.
+    /// Touch-began, after the recipe's tools: Done; true when it took the touch.
+    virtual bool doneTap(eng::Vec2 screen);
+    /// Touch-began, last: the category icons (and whatever else the stage has).
+    virtual void decorationTap(eng::Vec2 screen);
+    /// Touch-ended with nothing held, for a touch that began while input was open: a thumbnail.
+    virtual void decorationRelease();
+
 protected:
     Kitchen(app::Context& ctx, FrameValues values);
 

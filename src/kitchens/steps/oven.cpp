@@ -71,12 +71,13 @@ void TinMove::drop() {
     Sprite& tin = *v_.tin;
     tin.setZ(v_.putZ);
     tin.setTag(kIdle);
+    if (v_.atDrop) v_.atDrop();
     tin.run(sequence(together(moveTo(kPut, k.P(v_.place)), scaleTo(kPut, v_.placeScale * k.U()), call([this, &ctx] {
                                   v_.tin->setImage(v_.restImage);
                                   ctx.play(kPutSound);
                               })),
                      call([this] {
-                         k.ToolCompleteParticle(k.P(v_.place));
+                         k.ToolCompleteParticle(k.P(v_.burstAt.value_or(v_.place)));
                          k.praise();
                          if (v_.after) v_.after();
                      })));
@@ -89,6 +90,7 @@ void TinMove::release() {
     k.LockInput(v_.missLock);
     k.ReturnTool(*v_.tin, [this] {
         v_.tin->setImage(v_.restImage);
+        if (v_.missZ >= 0) v_.tin->setZ(v_.missZ);
         k.recipe().dragItemId = 0;
     });
 }
@@ -116,23 +118,23 @@ bool Bake::press() {
                                    Oven& o = *v_.oven;
                                    o.bar->run(progressTo(v_.fill, 100));
                                    o.smoke->run(fadeTo(v_.fill, 255));
-                                   v_.baked->run(fadeTo(v_.fill, 255));
-                                   v_.batter->run(fadeTo(v_.fill, 0));
+                                   for (Sprite* b : v_.baked) b->run(fadeTo(v_.fill, 255));
+                                   for (Sprite* r : v_.raw) r->run(fadeTo(v_.fill, 0));
                                    ctx.play("OvenSoundOn.mp3");
                                }),
                                delay(v_.gasAfter), call([this, &ctx] {
-                                   v_.oven->gas->start();
+                                   for (ParticleSystem* steam : v_.oven->steam) steam->start();
                                    ctx.audio.stopAllEffects();
                                    ctx.play("OvenSoundOff.mp3");
                                }),
                                delay(v_.endAfter), call([this] {
                                    v_.oven->smoke->run(fadeTo(v_.smokeOut, 0));
                                    k.praise();
-                                   k.ToolCompleteParticle(v_.tin->position());
+                                   k.ToolCompleteParticle(v_.burstAt->position());
                                    k.ReturnCamera();
                                    k.nextStep(v_.nextAfter);
-                                   v_.baked->setOpacity(255);
-                                   v_.batter->setOpacity(0);
+                                   for (Sprite* b : v_.baked) b->setOpacity(255);
+                                   for (Sprite* r : v_.raw) r->setOpacity(0);
                                })));
     return true;
 }
@@ -147,7 +149,7 @@ bool OvenOff::press() {
         return false;
     k.parkHand();
     k.context().play(kMachineSound);
-    oven.gas->stop();
+    for (ParticleSystem* steam : oven.steam) steam->stop();
     oven.fan->stopAllActions();
     oven.fan->setRotation(0);
     k.LockInput(v_.tapLock);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/bar.h"
 #include "engine/particles.h"
@@ -18,7 +20,8 @@ struct Oven {
     eng::Sprite* fan = nullptr;
     eng::Sprite* smoke = nullptr;
     eng::Bar* bar = nullptr;
-    eng::ParticleSystem* gas = nullptr;
+    /// The steam over each thing baked: it starts as the bake ends and stops with the oven.
+    std::vector<eng::ParticleSystem*> steam;
     int station = 2;  ///< the door and the button answer only at this camera station
 };
 
@@ -58,6 +61,11 @@ public:
         eng::Vec2 place;
         float placeScale = 1;  ///< times U
         int putZ = 1;          ///< the tin's z once put down
+        int missZ = -1;        ///< the tin's z once back after a miss; -1 keeps it
+        /// Where the completion burst goes; the place if none.
+        std::optional<eng::Vec2> burstAt{};
+        /// What else changes as the tin is put down.
+        std::function<void()> atDrop{};
         double dropLock = 0.6;
         double missLock = 0.6;
         /// After the tin has been put down: the next step, or what the kitchen does instead.
@@ -76,15 +84,15 @@ private:
 };
 
 /// Switching the oven on and baking: the button turns, the fan spins, the camera closes in, and
-/// over a fixed time the bar fills, the smoke rises and the batter becomes the baked cake. The
-/// world layer is busy throughout, so no touch is taken.
+/// over a fixed time the bar fills, the smoke rises and each raw thing in the oven becomes its
+/// baked twin. The world layer is busy throughout, so no touch is taken.
 class Bake : public Step {
 public:
     struct Values {
         Oven* oven = nullptr;
-        eng::Sprite* tin = nullptr;
-        eng::Sprite* batter = nullptr;
-        eng::Sprite* baked = nullptr;
+        eng::Node* burstAt = nullptr;     ///< the completion burst goes where it stands
+        std::vector<eng::Sprite*> raw;    ///< fade out
+        std::vector<eng::Sprite*> baked;  ///< fade in
         TapHint hint;
         eng::Vec2 closeUpBy;
         float zoom = 1.4f;
