@@ -119,7 +119,7 @@ bool Bake::press() {
                                    o.bar->run(progressTo(v_.fill, 100));
                                    o.smoke->run(fadeTo(v_.fill, 255));
                                    for (Sprite* b : v_.baked) b->run(fadeTo(v_.fill, 255));
-                                   for (Sprite* r : v_.raw) r->run(fadeTo(v_.fill, 0));
+                                   for (Sprite* raw : v_.raw) raw->run(fadeTo(v_.fill, 0));
                                    ctx.play("OvenSoundOn.mp3");
                                }),
                                delay(v_.gasAfter), call([this, &ctx] {
@@ -134,7 +134,7 @@ bool Bake::press() {
                                    k.ReturnCamera();
                                    k.nextStep(v_.nextAfter);
                                    for (Sprite* b : v_.baked) b->setOpacity(255);
-                                   for (Sprite* r : v_.raw) r->setOpacity(0);
+                                   for (Sprite* raw : v_.raw) raw->setOpacity(0);
                                })));
     return true;
 }
