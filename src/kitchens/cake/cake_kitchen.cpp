@@ -30,7 +30,7 @@ std::vector<std::string> frames(std::string_view pattern, int from, int to) {
 
 }  // namespace
 
-void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
+void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows, std::initializer_list<std::string_view> steam) {
     layout_.build(*this, rows);
     // The cake and the doll cake count their work from 0; the wedding cake from the unset tag.
     if (countsFromZero_)
@@ -46,7 +46,8 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows) {
              .fan = &layout_.sprite("ovenFan"),
              .smoke = &layout_.sprite("ovenSmoke"),
              .bar = &layout_.bar("ovenBar"),
-             .steam = {&layout_.burst("ovenGas")}};
+             .steam = {}};
+    for (std::string_view name : steam) oven_.steam.push_back(&layout_.burst(name));
 
     // The knob takes every touch in its box; the oven's door and button answer at the oven only,
     // and the button takes every touch there.

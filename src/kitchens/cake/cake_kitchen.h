@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,8 +39,10 @@ protected:
     CakeKitchen(app::Context& ctx, kitchen::FrameValues values, bool countsFromZero = true)
         : Kitchen(ctx, std::move(values)), countsFromZero_(countsFromZero) {}
 
-    /// Lays the equipment and takes the stove and the oven from it.
-    void buildEquipmentFrom(std::span<const kitchen::Piece> rows);
+    /// Lays the equipment and takes the stove and the oven from it; `steam` names the bursts over
+    /// what the oven bakes.
+    void buildEquipmentFrom(std::span<const kitchen::Piece> rows,
+                            std::initializer_list<std::string_view> steam = {"ovenGas"});
     /// Steps 0 to 9: the chocolate melted and the batter mixed in the flour bowl.
     std::vector<std::unique_ptr<kitchen::Step>> mixSteps(const RecipeValues& values);
     /// Steps 0 to 17; `tinIsOut` runs when the baked tin has been put down on the table.

@@ -29,8 +29,10 @@ PanelTable panelTable(const DecorationTable& t) {
                  .markerImage = t.markerImage,
                  .thumbImage = t.thumbImage,
                  .categories = {},
-                 .itemLock = t.itemLock};
-    for (const DecorationCategory& c : t.categories) p.categories.push_back({c.icon, c.camera, c.zoom});
+                 .itemLock = t.itemLock,
+                 .iconList = t.iconList};
+    for (const DecorationCategory& c : t.categories)
+        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.thumbImage});
     return p;
 }
 
@@ -68,6 +70,7 @@ void Decoration::StartDecoration() {
 
 void Decoration::itemTap() {
     const TouchPoints& t = k_.touch();
+    if (panels_.iconListTap(t.layer, t.down, t.now)) return;
     panels_.itemTap(t.layer, t.down, t.now);
 }
 
@@ -123,12 +126,12 @@ void Decoration::wipe(const DecorationCategory& cat, int c, int item, const Appl
     made->setPercentage(0);
     Bar& wiping = layer.parent()->add(std::move(made), layer.z());
     wiping.run(sequence(together(progressTo(kWipe, 100), call([&ctx] { ctx.play("cream.mp3", true); })), removeSelf(),
-                        call([this, &layer, over, image, atEnd = hooks.atEnd] {
+                        call([this, &cat, &layer, over, image, atEnd = hooks.atEnd] {
                             k_.context().audio.stopAllEffects();
                             if (over) layer.setImage(image);
                             layer.setOpacity(255);
                             if (atEnd) atEnd();
-                            landed(table_.wipeBurst);
+                            landed(cat, table_.wipeBurst);
                         })));
 }
 
@@ -145,7 +148,7 @@ void Decoration::drop(const DecorationCategory& cat, int c, int item, const Appl
                                     ctx.play(kPutSound, true);
                                     if (atFall) atFall();
                                 })),
-                       call([this, &layer, wobbles, settle = hooks.settle] {
+                       call([this, &cat, &layer, wobbles, settle = hooks.settle] {
                            if (settle)
                                settle();
                            else if (wobbles)
@@ -153,7 +156,7 @@ void Decoration::drop(const DecorationCategory& cat, int c, int item, const Appl
                            else
                                layer.run(jumpBy(kDropStep, {0, 0}, kHop, kHops));
                            k_.context().audio.stopAllEffects();
-                           landed(table_.dropBurst);
+                           landed(cat, table_.dropBurst);
                        })));
 }
 
@@ -171,8 +174,12 @@ void Decoration::wobble(Node& layer) {
                        rotateTo(kDropStep, kWobble), rotateTo(kDropStep, 0)));
 }
 
-void Decoration::landed(Vec2 burst) {
+void Decoration::landed(const DecorationCategory& c, Vec2 burst) {
     k_.praise();
+    if (c.burstAt) {
+        k_.ToolCompleteParticle(k_.P(*c.burstAt));
+        return;
+    }
     const Vec2 base = table_.product ? table_.product->position() : Vec2{};
     k_.ToolCompleteParticle(base + k_.P(burst));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,16 @@ enum class ShowBy {
 /// close-up on the product while its strip is open, the product's layer that shows its item,
 /// how an item comes on, and the `RankItem` slot that records it.
 struct DecorationCategory {
-    eng::Vec2 icon;
-    eng::Vec2 camera;  ///< a world-layer position in design units, not from the play area's corner
-    float zoom = 1;    ///< times U
+    eng::Vec2 icon{};    ///< unused when the icons stand in a list
+    eng::Vec2 camera{};  ///< a world-layer position in design units, not from the play area's corner
+    float zoom = 1;      ///< times U
     eng::Sprite* layer = nullptr;
     ShowBy show = ShowBy::drop;
     int rankSlot = 0;
+    int items = 10;
+    std::string thumbImage{};  ///< the table's pattern if empty
+    /// The completion burst at this world point (design units) rather than above the product.
+    std::optional<eng::Vec2> burstAt{};
 };
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.
@@ -48,6 +53,8 @@ struct DecorationTable {
     std::vector<int> dimmed{};
     /// The order book shows during decoration on the tutorial's first play too.
     bool orderBookOnFirstPlay = false;
+    /// The icons stand in a scrolling list (see `PanelTable`).
+    bool iconList = false;
 };
 
 /// What a kitchen adds to one item's coming on, at its moments; all optional.
@@ -97,7 +104,7 @@ private:
     void wipe(const DecorationCategory& c, int category, int item, const ApplyHooks& hooks);
     void drop(const DecorationCategory& c, int category, int item, const ApplyHooks& hooks);
     /// The end of an item's coming on: praise and the burst above the product.
-    void landed(eng::Vec2 burst);
+    void landed(const DecorationCategory& c, eng::Vec2 burst);
     const DecorationCategory& category_(int c) const { return table_.categories[static_cast<std::size_t>(c - 1)]; }
 
     Kitchen& k_;

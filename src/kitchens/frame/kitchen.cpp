@@ -411,7 +411,12 @@ bool Kitchen::DropTest(Vec2 at, Size box) const {
     return r.intersects(arrows_[1]->boundingBox());
 }
 
-bool Kitchen::DropTestProbe() const { return probe_->boundingBox().intersects(arrows_[1]->boundingBox()); }
+bool Kitchen::DropTestProbe() const { return arrowMeets(1, *probe_); }
+
+bool Kitchen::arrowMeets(int index, const Node& node) const {
+    if (index < 1 || index > kArrowCount) return false;
+    return node.boundingBox().intersects(arrows_[static_cast<std::size_t>(index)]->boundingBox());
+}
 
 bool Kitchen::probeMeets(const Node& node) const { return probe_->worldBox().intersects(node.worldBox()); }
 

@@ -169,6 +169,8 @@ public:
     bool DropTest(eng::Vec2 touch, eng::Size box) const;
     /// The probe form: the probe meets arrow 1.
     bool DropTestProbe() const;
+    /// A world node's box meets that arrow's (1 to 10).
+    bool arrowMeets(int index, const eng::Node& node) const;
     /// The probe meets a work object (stirring, mixing).
     bool probeMeets(const eng::Node& node) const;
     void placeProbe(eng::Vec2 at);

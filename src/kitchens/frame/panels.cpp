@@ -32,6 +32,9 @@ constexpr float kThumbGap = 25;
 constexpr double kStripWait = 0.5;
 constexpr double kStripGrow = 0.1;
 constexpr double kStripScroll = 1;
+constexpr float kIconListBelow = 15;
+constexpr float kIconListShorter = 25;
+constexpr float kIconListX = 90;
 constexpr double kCloseOutWait = 0.2;
 constexpr double kCloseOut = 0.3;
 constexpr float kCloseOutBy = 800;
@@ -58,10 +61,32 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
 
     mainPanel_ = &app::addSprite(layer, ctx, "Decoration_MainPenal.png", host_.P(kMainPanelHome), U, 2);
     mainPanel_->setVisible(false);
-    marker_ = &app::addSprite(*mainPanel_, ctx, table_.markerImage, host_.P(kMarkerAt), 0, 2);
-    for (int c = 1; c <= categories(); ++c)
-        icons_.push_back(&app::addSprite(*mainPanel_, ctx, fmt::format(fmt::runtime(table_.iconImage), c),
-                                         host_.P(table_.categories[static_cast<std::size_t>(c - 1)].icon), 0));
+    if (table_.iconList) {
+        // The icons from the last, lowest, up to the first; the list shows the last ones until
+        // the stage starts and scrolls it to the top.
+        const Size panel = mainPanel_->size();
+        auto list = make<ScrollView>(Size{panel.w, panel.h - kIconListShorter});
+        list->setPosition(0, kIconListBelow);
+        list->setScale(0);
+        list->setTouchEnabled(false);
+        icons_.resize(static_cast<std::size_t>(categories()));
+        float y = kThumbFrom;
+        for (int c = categories(); c >= 1; --c) {
+            auto made = make<Sprite>(ctx.images, fmt::format(fmt::runtime(table_.iconImage), c));
+            const float h = made->size().h;
+            made->setPosition(kIconListX, y + h / 2);
+            y += h + kThumbGap;
+            icons_[static_cast<std::size_t>(c - 1)] = &list->content().add(std::move(made));
+        }
+        list->setContentSize({panel.w, y});
+        iconList_ = &mainPanel_->add(std::move(list));
+        marker_ = &app::addSprite(iconList_->content(), ctx, table_.markerImage, kMarkerAt, 0, 2);
+    } else {
+        marker_ = &app::addSprite(*mainPanel_, ctx, table_.markerImage, host_.P(kMarkerAt), 0, 2);
+        for (int c = 1; c <= categories(); ++c)
+            icons_.push_back(&app::addSprite(*mainPanel_, ctx, fmt::format(fmt::runtime(table_.iconImage), c),
+                                             host_.P(table_.categories[static_cast<std::size_t>(c - 1)].icon), 0));
+    }
 
     subPanel_ = &app::addSprite(layer, ctx, "Decoration_SubPenal.png", host_.P(kSubPanelHome), U);
     subPanel_->setVisible(false);
@@ -73,9 +98,12 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
         view->setScale(0);
         view->setTouchEnabled(false);
         // Thumbnail 1 lowest, each next one above the last.
+        const PanelCategory& cat = table_.categories[static_cast<std::size_t>(c - 1)];
+        const std::string& pattern = cat.thumbImage.empty() ? table_.thumbImage : cat.thumbImage;
+        s.thumbs.assign(static_cast<std::size_t>(cat.items) + 1, nullptr);
         float y = kThumbFrom;
-        for (int n = 1; n <= kItems; ++n) {
-            auto thumb = make<Sprite>(ctx.images, fmt::format(fmt::runtime(table_.thumbImage), c, n));
+        for (int n = 1; n <= cat.items; ++n) {
+            auto thumb = make<Sprite>(ctx.images, fmt::format(fmt::runtime(pattern), c, n));
             const float h = thumb->size().h;
             thumb->setPosition(kThumbX, y + h / 2);
             y += h + kThumbGap;
@@ -103,6 +131,13 @@ void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {
 
 void DecorationPanels::popIcons() {
     app::Context& ctx = host_.ctx;
+    if (iconList_) {
+        iconList_->run(sequence(delay(kStripWait), scaleTo(kStripGrow, host_.U)));
+        iconList_->scrollTo(iconList_->minOffset(), kStripScroll);
+        iconList_->setTouchEnabled(true);
+        iconListLive_ = true;
+        return;
+    }
     for (int c = 1; c <= categories(); ++c)
         icon(c).run(sequence(
             delay(kIconStagger * c),
@@ -111,25 +146,50 @@ void DecorationPanels::popIcons() {
 }
 
 bool DecorationPanels::categoryTap(Vec2 screen) {
+    if (iconList_) return false;
     const Vec2 at = mainPanel_->toLocal(screen);
     for (int c = 1; c <= categories(); ++c) {
         Sprite& chosen = icon(c);
         if (c == decoCategory_ || chosen.opacity() != kUsable || !chosen.boundingBox().contains(at)) continue;
-        marker_->setScale(0);
-        host_.lock(kCategoryLock);
-        decoItem_ = 0;
-        host_.ctx.play("click.mp3");
-        decoCategory_ = c;
-        chosen.run(sequence(scaleTo(0, 0.8f), together(scaleTo(kIconPop, 1), tintTo(kIconPop, kIconTint)),
-                            together(jumpBy(kIconPop, {0, 0}, kHop, kHops), tintTo(kIconPop, kWhite)),
-                            call([this, &chosen] {
-                                marker_->setPosition(chosen.position());
-                                marker_->setScale(host_.U);
-                                ThumbEnteryEffect();
-                            })));
+        choose(c);
         return true;
     }
     return false;
+}
+
+bool DecorationPanels::iconListTap(Vec2 now, Vec2 down, Vec2 screen) {
+    if (!iconListLive_ || distance(now, down) >= kTapDistance) return false;
+    const Rect window{iconList_->position().x, iconList_->position().y, iconList_->size().w, iconList_->size().h};
+    if (!window.contains(mainPanel_->toLocal(screen))) return false;
+    const Vec2 at = iconList_->toLocal(screen) - iconList_->offset();
+    for (int c = 1; c <= categories(); ++c) {
+        Sprite& chosen = icon(c);
+        if (c == decoCategory_ || chosen.opacity() != kUsable || !chosen.boundingBox().contains(at)) continue;
+        choose(c);
+        return true;
+    }
+    return false;
+}
+
+void DecorationPanels::choose(int c) {
+    Sprite& chosen = icon(c);
+    marker_->setScale(0);
+    host_.lock(kCategoryLock);
+    decoItem_ = 0;
+    host_.ctx.play("click.mp3");
+    decoCategory_ = c;
+    chosen.run(sequence(scaleTo(0, 0.8f), together(scaleTo(kIconPop, 1), tintTo(kIconPop, kIconTint)),
+                        together(jumpBy(kIconPop, {0, 0}, kHop, kHops), tintTo(kIconPop, kWhite)),
+                        call([this, &chosen] {
+                            marker_->setPosition(chosen.position());
+                            marker_->setScale(host_.U);
+                            ThumbEnteryEffect();
+                        })));
+}
+
+void DecorationPanels::setStripHooks(std::function<void(int)> opening, std::function<void(int)> opened) {
+    opening_ = std::move(opening);
+    opened_ = std::move(opened);
 }
 
 void DecorationPanels::ThumbEnteryEffect() {
@@ -141,6 +201,7 @@ void DecorationPanels::ThumbEnteryEffect() {
 
     ScrollView& view = *strip(decoCategory_).view;
     view.setTouchEnabled(false);
+    if (opening_) opening_(decoCategory_);
     subPanel_->setPosition(host_.P(kSubPanelHome));
     done_->setPosition(host_.P(kDoneIn));
     done_->run(moveTo(kSlide, host_.P(kDoneBeside) + Vec2{edge, 0}));
@@ -154,6 +215,7 @@ void DecorationPanels::openStrip() {
         s.view->stopAllActions();
         s.view->setScale(0);
     }
+    if (opened_) opened_(decoCategory_);
     ScrollView& view = *strip(decoCategory_).view;
     view.run(sequence(delay(kStripWait), scaleTo(kStripGrow, host_.U)));
     view.setOffset(view.minOffset());
@@ -162,6 +224,7 @@ void DecorationPanels::openStrip() {
 
 void DecorationPanels::setStripsTouch(bool on) {
     for (Strip& s : strips_) s.view->setTouchEnabled(on);
+    if (iconListLive_) iconList_->setTouchEnabled(on);
 }
 
 void DecorationPanels::itemTap(Vec2 now, Vec2 down, Vec2 screen) {
@@ -171,7 +234,7 @@ void DecorationPanels::itemTap(Vec2 now, Vec2 down, Vec2 screen) {
     const Rect window{s.view->position().x, s.view->position().y, s.view->size().w, s.view->size().h};
     if (!window.contains(subPanel_->toLocal(screen))) return;
     const Vec2 at = s.view->toLocal(screen) - s.view->offset();
-    for (int n = 1; n <= kItems; ++n) {
+    for (int n = 1; n <= items(decoCategory_); ++n) {
         if (n == decoItem_) continue;
         Sprite& thumb = *s.thumbs[static_cast<std::size_t>(n)];
         if (!thumb.boundingBox().contains(at)) continue;
@@ -197,6 +260,10 @@ void DecorationPanels::pressDone(std::function<void()> then) {
 void DecorationPanels::closeOut() {
     app::Context& ctx = host_.ctx;
     const Vec2 away{kCloseOutBy, 0};
+    if (iconList_) {
+        iconListLive_ = false;
+        iconList_->setTouchEnabled(false);
+    }
     done_->run(sequence(
         delay(kCloseOutWait),
         together(rotateTo(kCloseOut, 0), moveBy(kCloseOut, away), call([&ctx] { ctx.play(kExitSound); })), hide()));

@@ -27,9 +27,11 @@ struct PanelHost {
 /// One category of the panels: its icon's place on the main panel and the close-up of the
 /// world while its strip is open.
 struct PanelCategory {
-    eng::Vec2 icon;
+    eng::Vec2 icon;    ///< on the main panel; unused when the icons stand in a list
     eng::Vec2 camera;  ///< a world-layer position in design units
     float zoom = 1;    ///< times U
+    int items = 10;
+    std::string thumbImage{};  ///< the table's pattern if empty
 };
 
 struct PanelTable {
@@ -38,6 +40,9 @@ struct PanelTable {
     std::string thumbImage;                 ///< with {} for the category and {} for the item
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
+    /// The icons stand in a scrolling list on the main panel, the last lowest, and a tap on one
+    /// is taken as the finger lifts, as a thumbnail's is.
+    bool iconList = false;
 };
 
 /// The panels of a decoration stage: the main panel with its category icons and marker, the
@@ -58,6 +63,12 @@ public:
     void popIcons();
     /// Touch-began: a category icon that is not the open one and stands at full opacity.
     bool categoryTap(eng::Vec2 screen);
+    /// Touch-ended, for icons in a list: an icon of the list, if the touch moved less than a tap
+    /// may (as `itemTap`).
+    bool iconListTap(eng::Vec2 now, eng::Vec2 down, eng::Vec2 screen);
+    /// What a screen adds to a strip's opening: as the close-up starts, and as the item panel
+    /// has come in (before the strip grows); both get the category.
+    void setStripHooks(std::function<void(int)> opening, std::function<void(int)> opened);
     /// The close-up of `decoCategory` and its strip.
     void ThumbEnteryEffect();
     /// Touch-ended: a thumbnail of the open strip, if the touch moved less than a tap may
@@ -72,17 +83,23 @@ public:
 
     int decoCategory() const { return decoCategory_; }
     int decoItem() const { return decoItem_; }
+    /// The last item is forgotten, so that its thumbnail applies again (a tier changed).
+    void forgetItem() { decoItem_ = 0; }
     int categories() const { return static_cast<int>(table_.categories.size()); }
+    int items(int category) const { return table_.categories[static_cast<std::size_t>(category - 1)].items; }
     eng::Sprite& icon(int category) { return *icons_[static_cast<std::size_t>(category - 1)]; }
     eng::Sprite& thumb(int category, int item) {
         return *strips_[static_cast<std::size_t>(category - 1)].thumbs[static_cast<std::size_t>(item)];
     }
+    eng::Sprite& subPanel() { return *subPanel_; }
+    eng::ScrollView* iconList() { return iconList_; }
 
 private:
     struct Strip {
         eng::ScrollView* view = nullptr;
-        std::array<eng::Sprite*, kItems + 1> thumbs{};  ///< 1 to 10
+        std::vector<eng::Sprite*> thumbs;  ///< 1 to the category's count; 0 unused
     };
+    void choose(int category);
     void openStrip();
     Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
 
@@ -91,7 +108,11 @@ private:
     Chosen chosen_;
     eng::Sprite* mainPanel_ = nullptr;
     eng::Sprite* marker_ = nullptr;
+    eng::ScrollView* iconList_ = nullptr;
+    bool iconListLive_ = false;
     std::vector<eng::Sprite*> icons_;  ///< category 1 at index 0
+    std::function<void(int)> opening_;
+    std::function<void(int)> opened_;
     eng::Sprite* subPanel_ = nullptr;
     std::vector<Strip> strips_;
     eng::Sprite* done_ = nullptr;

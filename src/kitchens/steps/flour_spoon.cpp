@@ -111,6 +111,7 @@ void FlourSpoon::atRest() {
     v_.falling->setOpacity(0);
     ++r.subCounter;
     if (r.subCounter >= static_cast<int>(v_.spoonfuls.size())) {
+        r.subCounter = 0;
         k.nextStep(v_.nextAfter);
         v_.spoon->setTag(kIdle);
         return;
