@@ -36,11 +36,25 @@ struct KitchenNames {
     std::string icon = "CackDecoIcon_{}.png";
     std::string thumb = "CakeDecoSubThmb_{}_{}.png";
     std::string item = "CackDecorationItem_{}_{}.png";
+    /// Categories that show another kitchen's thumbnails: category, pattern.
+    std::vector<std::pair<int, std::string>> borrowedThumbs{};
+
+    std::string thumbOf(int c, int n) const {
+        for (const auto& [category, pattern] : borrowedThumbs)
+            if (category == c) return fmt::format(fmt::runtime(pattern), c, n);
+        return fmt::format(fmt::runtime(thumb), c, n);
+    }
 };
 
 inline const KitchenNames kCakeNames{};
 inline const KitchenNames kDollNames{app::kDollCake, "DollCakeMakingView", "DollCackDecoIcon_{}.png",
                                      "DollCakeDecoSubThmb_{}_{}.png", "DollCackDecorationItem_{}_{}.png"};
+inline const KitchenNames kWeddingNames{app::kWeddingCake,
+                                        "WeddingCakeMakingView",
+                                        "WeddingCackDecoIcon_{}.png",
+                                        "WeddingCakeDecoSubThmb_{}_{}.png",
+                                        "WeddingCackDecorationItem_{}_{}.png",
+                                        {{4, "CakeDecoSubThmb_{}_{}.png"}}};
 
 using Scenes = std::vector<std::pair<std::string, app::SceneTable::Factory>>;
 
@@ -159,23 +173,20 @@ inline std::optional<NodeView> stripThumb(Game& g, const std::string& image) {
     return std::nullopt;
 }
 
-/// Opens category `c` and applies item `n` of its strip, as a player taps them, dragging the strip
-/// until the thumbnail is in its window.
-inline void decorate(Game& g, int c, int n) {
-    ASSERT_TRUE(g.tap(fmt::format(fmt::runtime(g.names.icon), c))) << c;
-    g.game.seconds(2.6);
-    const std::string thumb = fmt::format(fmt::runtime(g.names.thumb), c, n);
+/// A picture in a scrolling list, once a person has dragged the list on `panel` until it is in
+/// the list's window.
+inline std::optional<NodeView> scrolledIntoView(Game& g, const std::string& image, const std::string& panelImage) {
     auto inView = [&] {
-        auto t = stripThumb(g, thumb);
+        auto t = stripThumb(g, image);
         const eng::Size v = g.game.engine().visibleSize();
         return t && t->box.intersects({0, 0, v.w, v.h}) && eng::withinClipping(*t->node, t->box.centre())
                    ? t
                    : std::nullopt;
     };
     for (int drag = 0; drag < 8 && !inView(); ++drag) {
-        auto panel = g.find("Decoration_SubPenal.png");
-        auto t = stripThumb(g, thumb);
-        ASSERT_TRUE(panel && t) << thumb;
+        auto panel = g.find(panelImage);
+        auto t = stripThumb(g, image);
+        if (!panel || !t) return std::nullopt;
         const Vec2 from = panel->box.centre();
         const float by = (t->box.centre().y > from.y ? -1.0f : 1.0f) * panel->box.h / 4;
         g.game.down(from);
@@ -187,10 +198,36 @@ inline void decorate(Game& g, int c, int n) {
         g.game.up(from + Vec2{0, by});
         g.game.seconds(1);
     }
-    auto t = inView();
+    return inView();
+}
+
+/// Taps the icon of category `c`, scrolling the icons first where they stand in a list.
+inline void openCategory(Game& g, int c) {
+    const std::string icon = fmt::format(fmt::runtime(g.names.icon), c);
+    if (stripThumb(g, icon)) {
+        auto seen = scrolledIntoView(g, icon, "Decoration_MainPenal.png");
+        ASSERT_TRUE(seen) << icon << " is in view";
+        g.game.tap(seen->box.centre());
+    } else {
+        ASSERT_TRUE(g.tap(icon)) << c;
+    }
+    g.game.seconds(2.6);
+}
+
+/// Applies item `n` of the open strip of category `c`, dragging the strip until the thumbnail is
+/// in its window.
+inline void applyItem(Game& g, int c, int n) {
+    const std::string thumb = g.names.thumbOf(c, n);
+    auto t = scrolledIntoView(g, thumb, "Decoration_SubPenal.png");
     ASSERT_TRUE(t) << thumb << " is in view";
     g.game.tap(t->box.centre());
     g.game.seconds(1.9);
+}
+
+/// Opens category `c` and applies item `n` of its strip, as a player taps them.
+inline void decorate(Game& g, int c, int n) {
+    openCategory(g, c);
+    applyItem(g, c, n);
 }
 
 /// Writes pending orders into the save, rows 1, 2..., as the map would have.

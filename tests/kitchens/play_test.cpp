@@ -21,17 +21,30 @@ struct Kitchen {
 
 constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
+const Kitchen kKitchens[] = {{&kCakeNames, 2}, {&kDollNames, 9}, {&kWeddingNames, 10}};
+
 /// What the customer asks for, as her order shows it: the thumbnails in view outside the strips.
 std::vector<std::pair<int, int>> asked(Game& g) {
-    std::string pattern = g.names.thumb;
-    pattern = std::regex_replace(pattern, std::regex(R"(\{\})"), "(\\d+)");
-    pattern = std::regex_replace(pattern, std::regex(R"(\.)"), "\\.");
-    const std::regex thumb(pattern);
+    auto regexOf = [](std::string pattern) {
+        pattern = std::regex_replace(pattern, std::regex(R"(\{\})"), "(\\d+)");
+        pattern = std::regex_replace(pattern, std::regex(R"(\.)"), "\\.");
+        return std::regex(pattern);
+    };
+    std::vector<std::pair<std::regex, int>> thumbs{{regexOf(g.names.thumb), 0}};
+    for (const auto& [c, pattern] : g.names.borrowedThumbs) thumbs.emplace_back(regexOf(pattern), c);
     std::vector<std::pair<int, int>> out;
     for (const NodeView& n : g.game.visibleNodes()) {
-        std::smatch m;
-        if (n.shown && n.box.w > 0 && n.box.h > 0 && std::regex_match(n.content, m, thumb))
-            out.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
+        if (!n.shown || n.box.w <= 0 || n.box.h <= 0) continue;
+        for (const auto& [thumb, borrowedBy] : thumbs) {
+            std::smatch m;
+            if (!std::regex_match(n.content, m, thumb)) continue;
+            const int c = std::stoi(m[1]);
+            // A borrowed pattern names its own kitchen's category, which may be another here.
+            const bool borrowed = std::any_of(g.names.borrowedThumbs.begin(), g.names.borrowedThumbs.end(),
+                                              [c](const auto& b) { return b.first == c; });
+            if (borrowedBy == 0 ? !borrowed : c == borrowedBy) out.emplace_back(c, std::stoi(m[2]));
+            break;
+        }
     }
     return out;
 }
@@ -45,7 +58,7 @@ void openMap(Game& g, int bakery) {
 }
 
 TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
-    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+    for (const Kitchen k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
@@ -93,7 +106,7 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
 }
 
 TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
-    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+    for (const Kitchen k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
