@@ -17,10 +17,8 @@ FrameValues frameValues() {
     FrameValues f;
     f.sceneCode = app::kCake;
     f.className = "CakeMakingView";
-    f.tiles = {{"ViewBg_Back_{}.png", 6, {718, 168}}, {"ViewBg_{}.png", 9, {568, 320}}};
+    f.tiles = kitchenRoom();
     f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5}, {{-340, -160}, 1}, {{-1480, -200}, 2}, {{-800, -150}, 1}};
-    f.customerFixed = {-1800, 490};
-    f.customerScaled = {-800, -100};
     return f;
 }
 

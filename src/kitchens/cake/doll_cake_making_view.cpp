@@ -17,11 +17,9 @@ FrameValues frameValues() {
     FrameValues f;
     f.sceneCode = app::kDollCake;
     f.className = "DollCakeMakingView";
-    f.tiles = {{"ViewBg_Back_{}.png", 6, {718, 168}}, {"ViewBg_{}.png", 9, {568, 320}, {{5, "ViewBg_5_1.png"}}}};
+    f.tiles = kitchenRoom(/*ownFifthTile=*/true);
     f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5},  {{-340, -160}, 1},
                   {{0, 200}, 1},          {{-1480, -460}, 2}, {{-800, -100}, 1}};
-    f.customerFixed = {-1800, 490};
-    f.customerScaled = {-800, -100};
     f.firstStepAfter = 6;
     f.firstPlayTutorial = false;
     return f;

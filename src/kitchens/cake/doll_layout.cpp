@@ -2,8 +2,6 @@
 // the batter's stream where the dome's mouth is, and the turntable that the cake is turned out
 // onto.
 
-#include <algorithm>
-
 #include "kitchens/cake/cake_making_view.h"
 #include "kitchens/cake/doll_cake_making_view.h"
 
@@ -23,7 +21,7 @@ constexpr Piece kChanged[] = {
     {"tinFront", "DollOvenBowal_3.png", "tin", {}, 0, Look::shown, 0, Kind::sprite, true},
 };
 
-constexpr Piece kTurntable{"turntable", "DollCakeRotat.png", {}, {903, -620}, 4, Look::clear};
+constexpr Piece kTurntable[] = {{"turntable", "DollCakeRotat.png", {}, {903, -620}, 4, Look::clear}};
 
 // Categories 1 and 5 share a place (the skirt and what trims it), and so do 3 and 4 (the doll's
 // bodice and her crown); the figure stands in for a crown until one is chosen.
@@ -42,14 +40,8 @@ constexpr Piece kProduct[] = {
 }  // namespace
 
 std::vector<Piece> dollEquipment() {
-    std::vector<Piece> rows;
-    for (const Piece& row : equipment()) {
-        const auto* changed = std::find_if(std::begin(kChanged), std::end(kChanged),
-                                           [&row](const Piece& c) { return c.name == row.name; });
-        rows.push_back(changed != std::end(kChanged) ? *changed : row);
-        if (row.name == "batterStream") rows.push_back(kTurntable);
-    }
-    return rows;
+    return kitchen::changedTable(equipment(),
+                                 {.changed = kChanged, .insertAfter = "batterStream", .inserted = kTurntable});
 }
 
 std::span<const Piece> dollProduct() { return kProduct; }

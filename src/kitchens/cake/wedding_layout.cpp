@@ -2,9 +2,6 @@
 // the one, the oven's tray drawn over what stands on it, and the plate with the three-tier cake and
 // the sprites its decoration shows on.
 
-#include <algorithm>
-#include <iterator>
-
 #include "kitchens/cake/cake_making_view.h"
 #include "kitchens/cake/wedding_cake_making_view.h"
 
@@ -69,17 +66,8 @@ constexpr Piece kProduct[] = {
 }  // namespace
 
 std::vector<Piece> weddingEquipment() {
-    std::vector<Piece> rows;
-    for (const Piece& row : equipment()) {
-        if (std::find(std::begin(kCakeTin), std::end(kCakeTin), row.name) != std::end(kCakeTin)) {
-            if (row.name == "tin") rows.insert(rows.end(), std::begin(kTins), std::end(kTins));
-            continue;
-        }
-        const auto* changed = std::find_if(std::begin(kChanged), std::end(kChanged),
-                                           [&row](const Piece& c) { return c.name == row.name; });
-        rows.push_back(changed != std::end(kChanged) ? *changed : row);
-    }
-    return rows;
+    return kitchen::changedTable(equipment(),
+                                 {.changed = kChanged, .removed = kCakeTin, .insertAfter = "tin", .inserted = kTins});
 }
 
 std::span<const Piece> weddingProduct() { return kProduct; }

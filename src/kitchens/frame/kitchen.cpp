@@ -55,6 +55,12 @@ bool hits(const Node& node, Vec2 screen) {
 
 bool Step::holding() const { return k.recipe().dragItemId != 0; }
 
+std::vector<TileGrid> kitchenRoom(bool ownFifthTile) {
+    TileGrid floor{"ViewBg_{}.png", 9, {568, 320}};
+    if (ownFifthTile) floor.own = {{5, "ViewBg_5_1.png"}};
+    return {{"ViewBg_Back_{}.png", 6, {718, 168}}, floor};
+}
+
 Kitchen::Kitchen(app::Context& ctx, FrameValues values)
     : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx), values_(std::move(values)), U_(ctx.metrics.U()) {}
 

@@ -48,14 +48,18 @@ struct FrameValues {
     std::vector<TileGrid> tiles;  ///< laid in order; the first tile of the last grid is `busySprite`
     std::vector<Station> stations;
     /// The customer camera: the play area's corner plus `fixed` plus `scaled` times the design factors.
-    eng::Vec2 customerFixed;
-    eng::Vec2 customerScaled;
+    eng::Vec2 customerFixed{-1800, 490};
+    eng::Vec2 customerScaled{-800, -100};
     /// Without a walk-in, the first step comes this long after set-up.
     double firstStepAfter = 4;
     /// The first-play tutorial visits this kitchen: its first customer and greeting, and the
     /// overlay hand. A kitchen without draws any customer and greets her plainly.
     bool firstPlayTutorial = true;
 };
+
+/// The kitchens' room: the back wall, and the floor with its counters, whose fifth tile some
+/// kitchens show in a picture of their own.
+std::vector<TileGrid> kitchenRoom(bool ownFifthTile = false);
 
 /// Where a customer stands in the world, customers 1 to 5.
 inline constexpr std::array<eng::Vec2, 5> kCustomerSpots{{{3120, 22}, {3238, 31}, {3270, 22}, {3334, 31}, {3267, 33}}};

@@ -1,5 +1,6 @@
 #include "kitchens/frame/layout.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "kitchens/frame/kitchen.h"
@@ -62,5 +63,18 @@ Sprite& Layout::sprite(std::string_view name) const { return dynamic_cast<Sprite
 Bar& Layout::bar(std::string_view name) const { return dynamic_cast<Bar&>(node(name)); }
 ParticleSystem& Layout::burst(std::string_view name) const { return dynamic_cast<ParticleSystem&>(node(name)); }
 Vec2 Layout::home(std::string_view name) const { return find(name).home; }
+
+std::vector<Piece> changedTable(std::span<const Piece> rows, const TableChanges& c) {
+    std::vector<Piece> out;
+    for (const Piece& row : rows) {
+        if (std::find(c.removed.begin(), c.removed.end(), row.name) == c.removed.end()) {
+            const auto changed =
+                std::find_if(c.changed.begin(), c.changed.end(), [&row](const Piece& p) { return p.name == row.name; });
+            out.push_back(changed != c.changed.end() ? *changed : row);
+        }
+        if (row.name == c.insertAfter) out.insert(out.end(), c.inserted.begin(), c.inserted.end());
+    }
+    return out;
+}
 
 }  // namespace kitchen

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bar.h"
 #include "engine/particles.h"
@@ -41,6 +42,16 @@ struct Piece {
     eng::Vec2 barMidpoint{0, 0};
     eng::Vec2 barRate{1, 0};
 };
+
+/// Another kitchen's table with some rows changed (by name), some taken out, and rows put in
+/// after a named row: how a kitchen that is another's with a few differences lays out its world.
+struct TableChanges {
+    std::span<const Piece> changed{};
+    std::span<const std::string_view> removed{};
+    std::string_view insertAfter{};
+    std::span<const Piece> inserted{};
+};
+std::vector<Piece> changedTable(std::span<const Piece> rows, const TableChanges& changes);
 
 /// The pieces a kitchen built from its layout table, by name.
 class Layout {
