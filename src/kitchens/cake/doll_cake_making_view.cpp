@@ -175,7 +175,7 @@ DecorationTable DollCakeMakingView::decorationTable() const {
                            {{85, 195}, {-2300, 550}, 1.4f, layer(4), ShowBy::drop, 14},
                            {{85, 85}, {-2050, 750}, 1.2f, layer(5), ShowBy::drop, 15}},
             .product = &layout_.node("plate"),
-            .doneCamera = {-1800, 490},
+            .doneCamera = Vec2{-1800, 490},
             .itemLock = 1.2,
             .dimmed = {4, 5},
             .orderBookOnFirstPlay = true};

@@ -158,7 +158,7 @@ DecorationTable WeddingCakeMakingView::decorationTable() const {
                       .itemImage = "WeddingCackDecorationItem_{}_{}.png",
                       .categories = {},
                       .product = &layout_.node("plate"),
-                      .doneCamera = {-1800, 550},
+                      .doneCamera = Vec2{-1800, 550},
                       .orderBookOnFirstPlay = true,
                       .iconList = true};
     for (int c = 1; c <= kTieredCategories; ++c)

@@ -52,6 +52,7 @@ Decoration::Decoration(Kitchen& k, DecorationTable table)
 }
 
 void Decoration::enter(double wait) {
+    entryCamera_ = k_.camera().target();
     panels_.slideIn(wait, [this] { StartDecoration(); });
 }
 
@@ -80,7 +81,8 @@ bool Decoration::doneTap(Vec2 screen) {
     if (k_.orderMode()) k_.hud().OrderBookHide();
     k_.LockInput(table_.doneLock);
     ctx.play(kPickSound);
-    k_.camera().go({.to = k_.P(table_.doneCamera), .scale = k_.U(), .seconds = 1, .wait = kDoneWait, .started = [this] {
+    const Vec2 to = table_.doneCamera ? k_.P(*table_.doneCamera) : entryCamera_;
+    k_.camera().go({.to = to, .scale = k_.U(), .seconds = 1, .wait = kDoneWait, .started = [this] {
                         k_.settings().ViewComplete();
                     }});
     panels_.pressDone([this] { closeOut(); });
@@ -94,7 +96,7 @@ void Decoration::closeOut() {
         k_.gameLayer().run(sequence(delay(kAfterCloseOut), call([&ctx] { ctx.open("ContestView"); })));
         return;
     }
-    k_.nextStep(kAfterCloseOut);
+    k_.afterDecoration(kAfterCloseOut);
 }
 
 void Decoration::apply(int c, int item, const ApplyHooks& hooks) {
@@ -144,8 +146,8 @@ void Decoration::drop(const DecorationCategory& cat, int c, int item, const Appl
     layer.setImage(fmt::format(fmt::runtime(table_.itemImage), c, item));
     layer.run(sequence(place(home + Vec2{0, kDropFrom}), scaleTo(kDropStep, 1, kDropSquash),
                        together(moveTo(kDropStep, home), scaleTo(kDropStep, 1, 1), fadeTo(kDropStep, 255),
-                                call([&ctx, atFall = hooks.atFall] {
-                                    ctx.play(kPutSound, true);
+                                call([this, &ctx, atFall = hooks.atFall] {
+                                    ctx.play(kPutSound, table_.loopPutSound);
                                     if (atFall) atFall();
                                 })),
                        call([this, &cat, &layer, wobbles, settle = hooks.settle] {

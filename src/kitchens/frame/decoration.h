@@ -46,7 +46,9 @@ struct DecorationTable {
     eng::Node* product = nullptr;                ///< what the item layers stand on
     eng::Vec2 wipeBurst{0, 50};                  ///< the completion burst above the product
     eng::Vec2 dropBurst{0, 100};
-    eng::Vec2 doneCamera;  ///< where Done sends the camera, as the categories' cameras
+    /// Where Done sends the camera, as the categories' cameras; none: back where it stood when
+    /// decoration began.
+    std::optional<eng::Vec2> doneCamera{};
     double itemLock = 1.8;
     double doneLock = 7;
     /// Categories whose icons stand dimmed from the start, untappable until the kitchen opens them.
@@ -55,6 +57,8 @@ struct DecorationTable {
     bool orderBookOnFirstPlay = false;
     /// The icons stand in a scrolling list (see `PanelTable`).
     bool iconList = false;
+    /// A dropped item's sound loops until it has landed, rather than playing once.
+    bool loopPutSound = true;
 };
 
 /// What a kitchen adds to one item's coming on, at its moments; all optional.
@@ -111,6 +115,7 @@ private:
     DecorationTable table_;
     DecorationPanels panels_;
     std::vector<eng::Vec2> homes_;  ///< each item layer's place on the product
+    eng::Vec2 entryCamera_;
     bool started_ = false;
 };
 

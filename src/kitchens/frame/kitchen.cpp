@@ -20,7 +20,8 @@ constexpr int kOverlayZ = 200;
 constexpr int kOverlayHandZ = 20;
 constexpr int kArrowZ = 15;
 constexpr int kProbeZ = -1000;
-constexpr int kHintHandZ = 25;
+constexpr int kTapHandZ = 20;
+constexpr double kTapHandFrame = 0.4;
 constexpr int kBurstZ = 205;
 constexpr int kCarriedZ = 20;
 constexpr int kArrowCount = 10;
@@ -88,8 +89,11 @@ void Kitchen::setUp() {
     run(repeatForever(sequence(delay(1), call([this] { app::GameApp::GetBannerHeight(*this, ctx_); }))));
     ctx_.images.purgeUnused();
 
-    settings_ = &add(make<hud::SettingPanel>(ctx_), kHudZ);
-    hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, values_.sceneCode), kHudZ);
+    auto settings = make<hud::SettingPanel>(ctx_);
+    auto shop = std::make_unique<hud::ShopView>(ctx_, *this, values_.sceneCode);
+    if (values_.hudFirst) hud_ = &add(std::move(shop), kHudZ);
+    settings_ = &add(std::move(settings), kHudZ);
+    if (!hud_) hud_ = &add(std::move(shop), kHudZ);
 
     gameLayer_ = &add(make<Layer>(size()));
     gameLayer_->setScale(U_);
@@ -142,7 +146,12 @@ void Kitchen::buildFrameSprites() {
             &app::addSprite(*gameLayer_, ctx_, "common_ArrowIndication.png", kParked, kArrowScale * U_, kArrowZ);
     probe_ = &app::addSprite(*gameLayer_, ctx_, "SettingItem1.png", kParked, U_, kProbeZ);
     probe_->setVisible(false);
-    hintHand_ = &app::addSprite(*gameLayer_, ctx_, "head_click1.png", kParked, U_, kHintHandZ);
+    hintHand_ =
+        &app::addSprite(*gameLayer_, ctx_, "head_click1.png", kParked, values_.hintHandScale * U_, values_.hintHandZ);
+    if (values_.tapHand) {
+        tapHand_ = &app::addSprite(*gameLayer_, ctx_, "head_click1.png", kParked, 1, kTapHandZ);
+        tapHand_->run(repeatForever(animate(kTapFrames, kTapHandFrame)));
+    }
     auto burst = ctx_.particleSystem("toolComplete.plist");
     burst->setPosition(kParked);
     burst->setScale(U_);
@@ -184,14 +193,16 @@ void Kitchen::scheduleStart() {
         scheduleOnce(
             "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); },
             static_cast<float>(back + kStationAfterWalkIn));
-        scheduleOnce(
-            "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(back + kFirstStepAfterWalkIn));
+        if (!values_.stationDriven)
+            scheduleOnce(
+                "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(back + kFirstStepAfterWalkIn));
         return;
     }
     scheduleOnce(
         "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); }, kStartAfter);
-    scheduleOnce(
-        "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(values_.firstStepAfter));
+    if (!values_.stationDriven)
+        scheduleOnce(
+            "ToolEffect", [this] { ToolEffect(); }, static_cast<float>(values_.firstStepAfter));
 }
 
 void Kitchen::listen() {
@@ -265,13 +276,15 @@ void Kitchen::setItemStripsTouch(bool on) {
 
 // The recipe -----------------------------------------------------------------------------------
 
-Step* Kitchen::currentStep() const {
-    if (toolStep_ < 0 || toolStep_ >= static_cast<int>(steps_.size())) return nullptr;
-    return steps_[static_cast<std::size_t>(toolStep_)].get();
+Step* Kitchen::step(int index) const {
+    if (index < 0 || index >= static_cast<int>(steps_.size())) return nullptr;
+    return steps_[static_cast<std::size_t>(index)].get();
 }
 
+Step* Kitchen::activeStep() const { return step(toolStep_); }
+
 void Kitchen::ToolEffect() {
-    if (Step* step = currentStep()) step->enter();
+    if (Step* s = activeStep()) s->enter();
 }
 
 void Kitchen::nextStep(double seconds) {
@@ -384,20 +397,26 @@ void Kitchen::HandEffect(int type) {
     const app::ScreenMetrics& m = ctx_.metrics;
     overlayHand_->setVisible(false);
     overlayHand_->setRotation(0);
-    Vec2 at;
     switch (type) {
         case 1:
-            at = {820 * m.sx(), 65 * m.sy()};
-            break;
+            showOverlayHand({820 * m.sx(), 65 * m.sy()});
+            return;
         case 2:
-            at = {920 * m.sx(), 410 * m.sy() - m.GameLayerPositionY};
-            break;
+            showOverlayHand({920 * m.sx(), 410 * m.sy() - m.GameLayerPositionY});
+            return;
         case 3:
-            at = {735 * m.sx(), 180 * m.sy() - m.GameLayerPositionY};
-            break;
+            showOverlayHand({735 * m.sx(), 180 * m.sy() - m.GameLayerPositionY});
+            return;
         default:
             return;
     }
+}
+
+void Kitchen::showOverlayHand(Vec2 at) {
+    if (!overlayHand_) return;
+    overlayHand_->stopAllActions();
+    overlayHand_->setVisible(false);
+    overlayHand_->setRotation(0);
     overlayHand_->setPosition(at);
     overlayHand_->run(sequence(delay(0.5), show(), repeat(animate(kTapFrames, 1), Node::kForever)));
 }
@@ -427,7 +446,7 @@ bool Kitchen::arrowMeets(int index, const Node& node) const {
 bool Kitchen::probeMeets(const Node& node) const { return probe_->worldBox().intersects(node.worldBox()); }
 
 void Kitchen::placeProbe(Vec2 at) {
-    probe_->setScale(U_ / 2);
+    probe_->setScale(values_.probeScale * U_);
     probe_->setPosition(at);
 }
 
@@ -473,7 +492,7 @@ bool Kitchen::onTouchBegan(const Touch& t) {
     touch_.screen = t.location;
     convert(t.location);
     touch_.down = touch_.layer;
-    Step* step = currentStep();
+    Step* step = activeStep();
     if (step && recipe_.dragItemId != 0 && step->holding()) {
         // The lift of the last touch never came: what it held goes home first, and the lock of
         // that return drops this touch as it drops any during a lock.
@@ -507,21 +526,21 @@ void Kitchen::carriedTap() {
     copy->setOpacity(kBusy);
     hintHand_->setVisible(false);
     ctx_.play(kPickSound);
-    if (Step* step = currentStep()) step->tapCarried(*copy);
+    if (Step* step = activeStep()) step->tapCarried(*copy);
 }
 
 void Kitchen::onTouchMoved(const Touch& t) {
     if (gated(false)) return;
     convert(t.location);
     if (recipe_.dragItemId == 0) return;
-    if (Step* step = currentStep()) step->drag();
+    if (Step* step = activeStep()) step->drag();
 }
 
 void Kitchen::onTouchEnded(const Touch& t) {
     if (gated(false)) return;
     convert(t.location);
     if (recipe_.dragItemId != 0) {
-        if (Step* step = currentStep()) step->release();
+        if (Step* step = activeStep()) step->release();
         return;
     }
     // A touch that began while input was shut is no tap.

@@ -55,6 +55,16 @@ struct FrameValues {
     /// The first-play tutorial visits this kitchen: its first customer and greeting, and the
     /// overlay hand. A kitchen without draws any customer and greets her plainly.
     bool firstPlayTutorial = true;
+    /// The HUD goes on before the settings overlay, which then draws over it.
+    bool hudFirst = false;
+    float probeScale = 0.5f;  ///< times U
+    float hintHandScale = 1;  ///< times U
+    int hintHandZ = 25;
+    /// A second hand that taps in place wherever the kitchen shows it.
+    bool tapHand = false;
+    /// The recipe goes by camera stations: the start (and the walk-in's end) moves the camera to
+    /// the first station only, and the kitchen starts its work from each station's arrival.
+    bool stationDriven = false;
 };
 
 /// The kitchens' room: the back wall, and the floor with its counters, whose fifth tile some
@@ -130,15 +140,15 @@ public:
     /// "particle 1.mp3" and the completion burst at a world point.
     void ToolCompleteParticle(eng::Vec2 at);
     /// The tutorial's hand on the overlay layer: spots 1 to 3; any other only hides it.
-    void HandEffect(int type);
+    virtual void HandEffect(int type);
     /// Stops the tutorial's hand and hides it.
     void hideOverlayHand();
     /// The walk-in customer: the camera's visit to her, her walk and her greeting.
     void OrderCharctereffect();
     /// Moves the camera to the station `stationIndex`; any other value moves nothing.
-    void ScrollBackgroundEffect();
+    virtual void ScrollBackgroundEffect();
     /// Runs the recipe step `toolStep`; a value past the list does nothing.
-    void ToolEffect();
+    virtual void ToolEffect();
 
     // The recipe's building blocks.
     /// A tool waiting hidden at its home, 1000 beside its place: wait, show, then slide by dx,
@@ -157,6 +167,8 @@ public:
     /// Stops the hand and parks it: a pick-up or a tap takes the hint away.
     void parkHand();
     eng::Sprite& hintHand() { return *hintHand_; }
+    /// The tapping hand of a kitchen that has one (see `FrameValues::tapHand`).
+    eng::Sprite* tapHand() { return tapHand_; }
     /// `LockInput`: the handlers ignore touches for that long.
     void LockInput(double seconds);
     /// A close-up: the camera stand is saved and the camera moves to `target` at U times `factor`.
@@ -228,6 +240,8 @@ public:
     virtual void decorationTap(eng::Vec2 screen);
     /// Touch-ended with nothing held, for a touch that began while input was open: a thumbnail.
     virtual void decorationRelease();
+    /// What follows Done's close-out, after `wait` (the contest aside): the next step.
+    virtual void afterDecoration(double wait) { nextStep(wait); }
 
 protected:
     Kitchen(app::Context& ctx, FrameValues values);
@@ -241,6 +255,11 @@ protected:
     virtual DecorationTable decorationTable() const = 0;
     /// The recipe, step 0 first.
     virtual std::vector<std::unique_ptr<Step>> buildSteps() = 0;
+    /// The step that touches go to: the one `toolStep` names.
+    virtual Step* activeStep() const;
+    Step* step(int index) const;
+    /// The tutorial's hand, shown tapping at a point of the overlay layer after half a second.
+    void showOverlayHand(eng::Vec2 at);
 
     app::Context& ctx_;
 
@@ -262,7 +281,6 @@ private:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
     void carriedTap();
-    Step* currentStep() const;
     eng::Vec2 wideView() const;
     float wideScale() const { return 0.35f * U_; }
 
@@ -276,6 +294,7 @@ private:
     eng::Sprite* busySprite_ = nullptr;
     eng::Sprite* probe_ = nullptr;
     eng::Sprite* hintHand_ = nullptr;
+    eng::Sprite* tapHand_ = nullptr;
     eng::Sprite* overlayHand_ = nullptr;
     std::array<eng::Sprite*, 11> arrows_{};  ///< 1 to 10
     eng::ParticleSystem* burst_ = nullptr;
