@@ -25,6 +25,11 @@ struct Unhinted {
     std::string_view over;
 };
 constexpr Unhinted kUnhinted[] = {{"ChoclateMixer_1.png", "FloarBowal_Back_1.png"}};
+/// Where a choice stands below the arrow that marks it, in the world.
+constexpr Vec2 kAboveChoice{0, 65};
+/// Things tapped when nothing else is asked for, the first seen first: a choice's confirmation,
+/// then a choice.
+constexpr std::string_view kChoices[] = {"CommonDoneButton.png", "JM_Pnl_Glass_1.png"};
 
 constexpr int kStillFrames = 20;      ///< a hand this long in place taps
 constexpr float kJump = 40;           ///< a hand moving this far in a frame jumped back
@@ -92,8 +97,8 @@ void TouchBot::up(Vec2 p) {
 
 bool TouchBot::finished() const {
     const Look l = look();
-    return !l.kitchen || l.decorating || (until_ && l.toolStep >= *until_) || l.toolStep != step_ ||
-           game_.engine().time() > deadline_;
+    return !l.kitchen || l.decorating || (until_ && l.toolStep >= *until_) || (stop_ && stop_()) ||
+           l.toolStep != step_ || game_.engine().time() > deadline_;
 }
 
 void TouchBot::pause(double seconds) {
@@ -411,7 +416,26 @@ void TouchBot::unhinted() {
                 if (!grab(s.centre, s.centre + Vec2{10, 0})) return lift();
                 return scrubOver(std::string(u.over));
             }
+    // Choices that no hand points at: one marked by an arrow above it, a confirmation, or the
+    // first of a row of choices.
+    if (const std::optional<Vec2> marked = arrow()) {
+        tap(*marked - kAboveChoice);
+        return pause(0.5);
+    }
+    for (std::string_view choice : kChoices)
+        for (const Seen& s : worldSprites())
+            if (s.image == choice) {
+                tap(s.centre);
+                return pause(0.8);
+            }
     pause(0.5);
+}
+
+TouchBot::Outcome TouchBot::cookUntil(std::function<bool()> stop, double limit) {
+    stop_ = std::move(stop);
+    Outcome o = cook(std::nullopt, limit);
+    stop_ = {};
+    return o;
 }
 
 TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
@@ -420,7 +444,8 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
     while (true) {
         const Look l = look();
         if (!l.kitchen) return {false, "no kitchen is running", -1, slips_};
-        if (l.decorating || (until_ && l.toolStep >= *until_)) return {true, "", l.toolStep, slips_};
+        if (l.decorating || (until_ && l.toolStep >= *until_) || (stop_ && stop_()))
+            return {true, "", l.toolStep, slips_};
         if (game_.engine().time() > deadline_ || !game_.running())
             return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep, slips_};
         step_ = l.toolStep;

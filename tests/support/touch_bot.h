@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     /// Plays until decoration has started, or until `toolStep` is `untilStep`; gives up after
     /// `limit` seconds of play.
     Outcome cook(std::optional<int> untilStep = std::nullopt, double limit = 900);
+    /// Plays until `stop` holds (checked every frame), or until decoration has started.
+    Outcome cookUntil(std::function<bool()> stop, double limit = 900);
 
 private:
     struct Look {
@@ -96,6 +99,7 @@ private:
 
     HeadlessGame& game_;
     std::optional<int> until_;
+    std::function<bool()> stop_;
     std::optional<int> slipAt_;
     int slips_ = 0;
     double deadline_ = 0;

@@ -168,7 +168,8 @@ void Kitchen::bringCustomer() {
     app::GameState& s = ctx_.state;
     int customer = 1;
     if (s.DirectTapLevel) {
-        const bool first = values_.firstPlayTutorial && ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+        const bool first = values_.firstPlayTutorial && values_.tutorialCustomer &&
+                           ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
         customer = first ? 1 : ctx_.random.uniform(1, 5);
     } else if (s.OrderPelay >= 1 && s.OrderPelay < static_cast<int>(s.OrderItem.size())) {
         customer = s.OrderItem[static_cast<std::size_t>(s.OrderPelay)][0];
@@ -226,12 +227,13 @@ void Kitchen::OrderCharctereffect() {
     if (!customer_) return;
     const int customer = std::clamp(ctx_.state.LevelOrderCharcter, 1, 5);
     const Vec2 spot = P(kCustomerSpots[static_cast<std::size_t>(customer - 1)]);
-    customer_->run(sequence(
-        delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
-            const bool firstPlay = values_.firstPlayTutorial && ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
-            hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay ? kFirstPlayDialog
-                                                                                              : kGreetingDialog);
-        })));
+    customer_->run(sequence(delay(kCustomerWaits), moveTo(kCustomerWalks, spot), call([this] {
+                                const bool firstPlay = values_.firstPlayTutorial && values_.tutorialCustomer &&
+                                                       ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime");
+                                hud_->DilogPopup(ctx_.state.FirstTimeStart == kTutorialCustomerStage && firstPlay
+                                                     ? kFirstPlayDialog
+                                                     : kGreetingDialog);
+                            })));
 }
 
 void Kitchen::ScrollBackgroundEffect() {
@@ -247,6 +249,11 @@ void Kitchen::nextStation() {
     ++stationIndex_;
     scheduleOnce(
         "ScrollBackgroundEffect", [this] { ScrollBackgroundEffect(); }, kStationAfter);
+}
+
+void Kitchen::goToNextStation() {
+    ++stationIndex_;
+    ScrollBackgroundEffect();
 }
 
 void Kitchen::ZoomCamera(Vec2 target, float factor) {

@@ -55,6 +55,9 @@ struct FrameValues {
     /// The first-play tutorial visits this kitchen: its first customer and greeting, and the
     /// overlay hand. A kitchen without draws any customer and greets her plainly.
     bool firstPlayTutorial = true;
+    /// The tutorial's first customer is the one its order names, and her greeting its own; off,
+    /// a walk-in is anyone, greeted plainly, even on the first play.
+    bool tutorialCustomer = true;
     /// The HUD goes on before the settings overlay, which then draws over it.
     bool hudFirst = false;
     float probeScale = 0.5f;  ///< times U
@@ -171,6 +174,9 @@ public:
     eng::Sprite* tapHand() { return tapHand_; }
     /// `LockInput`: the handlers ignore touches for that long.
     void LockInput(double seconds);
+    /// The node whose running actions are the input lock: a sequence run on it keeps input shut
+    /// until it ends.
+    eng::Node& busyNode() { return *busySprite_; }
     /// A close-up: the camera stand is saved and the camera moves to `target` at U times `factor`.
     void ZoomCamera(eng::Vec2 target, float factor);
     /// A close-up by an offset from where the camera should stand.
@@ -200,6 +206,8 @@ public:
     void runAgain(double seconds);
     /// `stationIndex` + 1 and `ScrollBackgroundEffect` a second later.
     void nextStation();
+    /// `stationIndex` + 1 and `ScrollBackgroundEffect` at once.
+    void goToNextStation();
     /// A new carried copy of a piece or an egg, at a world point; the old copy goes.
     eng::Sprite& carry(std::string_view image, eng::Vec2 at);
     eng::Sprite* carried() const { return carried_.get(); }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "hud/hud_host.h"
+#include "kitchens/frame/kitchen.h"
+#include "kitchens/frame/layout.h"
+
+namespace station {
+
+/// The juice kitchen's world as it stands at set-up: the fixed scenery, and what its stations use.
+std::span<const kitchen::Piece> juiceScenery();
+std::span<const kitchen::Piece> juiceEquipment();
+
+/// What the juice's stations share: the fruit and the glass chosen, the chopping's counters, the
+/// blender's ingredient in play and the camera saved before a close-up.
+struct JuiceState {
+    int fruit = 1;  ///< 1 to 3
+    int chopCount = 7;
+    int cutIndex = 1;  ///< the next slice to cut
+    float knifeStep = 0;
+    eng::Vec2 knifeSpot{585, -677};
+    int knifeZ = 9;
+    int ingredient = 1;  ///< 1 ice, 2 milk, 3 butter, 4 salt
+    int glass = 0;       ///< 1 to 6
+    eng::Vec2 savedCamera;
+};
+
+/// The juice kitchen (scene code 3): a fruit chosen from three baskets and chopped on a board,
+/// blended with ice, milk, butter and salt, poured into one of six glasses, decorated in five
+/// categories and served. It goes by camera stations: the fruit, the blender, the glasses, the
+/// decoration and the box. On the first play the tutorial stops it before the fruit is chosen.
+class JuiceMakingView : public kitchen::Kitchen, public hud::JuiceTutorialHooks {
+public:
+    static std::unique_ptr<eng::Scene> createScene(app::Context& ctx);
+    explicit JuiceMakingView(app::Context& ctx);
+    ~JuiceMakingView() override;
+
+    void ScrollBackgroundEffect() override;
+    /// Mode 0 the baskets and the board come, 1 the fruit plate comes, 2 the next station.
+    void ToolEffect() override;
+    void ApplyItem(int category, int item) override;
+    void afterDecoration(double wait) override;
+
+    std::vector<eng::Node*> productNodes() override;
+    hud::JuiceTutorialHooks* juiceTutorial() override { return this; }
+    void HandEffect(int spot) override;
+    void ShowArrowIndication(float rotation, eng::Vec2 position, int arrow) override {
+        Kitchen::ShowArrowIndication(rotation, position, arrow);
+    }
+    std::array<eng::Node*, 3> fruitBaskets() override;
+    void hideHand() override { hideOverlayHand(); }
+    void hideOverlay() override;
+
+    JuiceState& juice() { return juice_; }
+    const kitchen::Layout& layout() const { return layout_; }
+    /// The first play stops before the fruit is chosen (not on the tutorial's contest visit).
+    bool tutorialStops();
+    /// The tutorial's stop: its backdrop and the girl's line; the HUD goes on from there.
+    void tutorialStop();
+
+private:
+    void buildEquipment() override;
+    void buildProduct() override;
+    kitchen::DecorationTable decorationTable() const override;
+    std::vector<std::unique_ptr<kitchen::Step>> buildSteps() override;
+    kitchen::Step* activeStep() const override;
+    void beginDecoration();
+    void boxAndServe();
+
+    kitchen::Layout layout_;
+    JuiceState juice_;
+    eng::Handle<eng::Sprite> tutorialPopup_;
+};
+
+/// The kitchens' squash: a little stretch one way, then the other, then back; from scale 0 it pops
+/// the sprite into view.
+eng::ActionPtr squash();
+
+}  // namespace station

@@ -1,0 +1,986 @@
+#include "kitchens/station/juice_stations.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/scene_kit.h"
+#include "kitchens/station/juice_making_view.h"
+
+namespace station {
+
+using namespace eng;
+using namespace kitchen;
+
+namespace {
+
+constexpr std::uint8_t kUsable = 255;
+constexpr std::uint8_t kUnusable = 254;
+/// The tag of the tool the finger holds.
+constexpr int kHeld = 1;
+constexpr std::string_view kEnterSound = "Panel Entry.mp3";
+constexpr std::string_view kKnifeSound = "Knief.mp3";
+constexpr double kSquashStep = 0.15;
+/// Where the drag hints over the jug end.
+constexpr Vec2 kJugSpot{653, 311};
+constexpr Vec2 kJugArrow{651, 310};
+
+// What the finger holds, for the frame's touch routing.
+enum Held { kNothing = 0, kPanel, kKnife, kBoard, kPlate, kIngredient, kJug };
+
+bool usable(const Node& n) { return n.opacity() == kUsable; }
+bool hit(const Node& n, Vec2 world) { return n.boundingBox().contains(world); }
+
+/// A point in a parent's own space, stretched as the screen stretches the visible area.
+Vec2 stretched(const app::ScreenMetrics& m, Vec2 p) {
+    return {p.x * m.ViewResolutionSize.w / m.screenSize.w, p.y * m.ViewResolutionSize.h / m.screenSize.h};
+}
+
+/// What a station needs of the kitchen.
+class JuiceStation : public Step {
+public:
+    explicit JuiceStation(JuiceMakingView& v) : Step(v), v_(v) {}
+
+protected:
+    Sprite& sprite(std::string_view name) const { return v_.layout().sprite(name); }
+    JuiceState& juice() { return v_.juice(); }
+    app::Context& ctx() { return v_.context(); }
+    void play(std::string_view sound) { ctx().play(sound); }
+    void hint(Vec2 from, Vec2 to) { k.ShowDragHint(from, to, 1.5, 0); }
+    void hold(Sprite& tool, Held what) {
+        tool.setTag(kHeld);
+        k.recipe().dragItemId = what;
+    }
+    void letGo(Sprite& tool) {
+        tool.setTag(kIdle);
+        k.recipe().dragItemId = kNothing;
+    }
+    /// The completion burst at a world point, with the praise voice.
+    void done(Vec2 at) {
+        k.ToolCompleteParticle(at);
+        k.praise();
+    }
+    /// The camera back where it stood before the station's close-up.
+    void cameraBack(double seconds) { k.camera().go({.to = juice().savedCamera, .scale = k.U(), .seconds = seconds}); }
+    void closeUp(Vec2 by, float zoom) {
+        juice().savedCamera = k.camera().target();
+        k.camera().go({.to = k.camera().target() + by, .scale = zoom * k.U(), .seconds = 1});
+    }
+
+    JuiceMakingView& v_;
+};
+
+// Station 0 ---------------------------------------------------------------------------------------
+
+/// The values of each fruit: cuts, the knife's step between them and where it starts, and whether
+/// its leaf comes off first.
+struct Fruit {
+    int cuts;
+    float knifeStep;
+    Vec2 knifeSpot;
+    bool leaf;
+};
+constexpr Fruit kFruits[] = {{4, 25, {566, -697}, true}, {6, 20, {583, -659}, false}, {7, 16, {585, -677}, false}};
+constexpr int kMaxPieces = 7;
+constexpr Vec2 kPanelIn{552, -689};
+constexpr float kLeafCutAt = 590;
+constexpr Vec2 kBoardHome{669, -722};
+constexpr Vec2 kPlateHome{1120, -726};
+constexpr Vec2 kBoardArrow{1116, -682};
+constexpr float kBoardLowest = -867;
+
+class FruitStation : public JuiceStation {
+public:
+    using JuiceStation::JuiceStation;
+
+    void enter() override {
+        app::Context& c = ctx();
+        const float turn = static_cast<float>(c.random.uniform(10, 20));
+        for (int b = 1; b <= 3; ++b) {
+            Sprite& basket = basketOf(b);
+            basket.run(sequence(show(), delay(0.2 * b + 0.2), call([this] { play(kToolSound); }),
+                                moveTo(0.3, {basket.position().x, k.P(0, -582).y}), delay(0.3), squash()));
+            for (int i = 1; i <= 3; ++i) {
+                const float height = static_cast<float>(c.random.uniform(10, 15));
+                sprite(fmt::format("basketFruit{}_{}", b, i))
+                    .run(sequence(delay(0.2 * i + 0.5),
+                                  together(rotateBy(0.3, turn), jumpBy(0.3, {0, 0}, height, 1), squash()),
+                                  rotateBy(0.2, -turn)));
+            }
+        }
+        Sprite& board = sprite("board");
+        board.run(sequence(delay(2), show(), call([this] { play(kEnterSound); }),
+                           bounceOut(moveTo(0.6, k.P(kBoardHome))), call([this] { boardArrived(); })));
+    }
+
+    bool press() override {
+        const Vec2 at = k.touch().world;
+        for (int b = 1; b <= 3; ++b)
+            if (usable(basketOf(b)) && hit(basketOf(b), at)) {
+                chooseFruit(b);
+                return true;
+            }
+        Sprite& panel = sprite("knifePanel");
+        if (usable(panel) && hit(panel, at)) {
+            play(kPickSound);
+            hold(panel, kPanel);
+            k.parkHand();
+            return true;
+        }
+        Sprite& knife = sprite("knife");
+        if (usable(knife) && hit(knife, at)) {
+            play(kPickSound);
+            hold(knife, kKnife);
+            k.parkHand();
+            knife.setZ(juice().knifeZ);
+            return true;
+        }
+        Sprite& board = sprite("board");
+        if (usable(board) && hit(board, at)) {
+            pickBoard(board);
+            return true;
+        }
+        return false;
+    }
+
+    void drag() override {
+        switch (k.recipe().dragItemId) {
+            case kPanel:
+                dragPanel();
+                return;
+            case kKnife:
+                dragKnife();
+                return;
+            case kBoard:
+                dragBoard();
+                return;
+            default:
+                return;
+        }
+    }
+
+    void release() override {
+        switch (k.recipe().dragItemId) {
+            case kPanel: {
+                Sprite& panel = sprite("knifePanel");
+                letGo(panel);
+                k.LockInput(0.6);
+                play(kExitSound);
+                panel.run(sequence(moveTo(0.5, k.P(kPanelIn)), call([this] { panelHint(); })));
+                return;
+            }
+            case kKnife:
+                // The knife stays where it was let go.
+                letGo(sprite("knife"));
+                knifeHint();
+                return;
+            case kBoard: {
+                Sprite& board = sprite("board");
+                k.HideArrowIndication(1);
+                letGo(board);
+                k.LockInput(0.6);
+                play(kExitSound);
+                board.run(sequence(together(scaleTo(0.4, k.U()), moveTo(0.4, k.P(kBoardHome))),
+                                   call([this] { boardHint(); })));
+                k.gameLayer().stopAllActions();
+                cameraBack(0.5);
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+private:
+    Sprite& basketOf(int b) const { return sprite(fmt::format("basket{}", b)); }
+    Sprite& slice(int j) const { return sprite(fmt::format("slice{}", j)); }
+    Sprite& piece(int j) const { return sprite(fmt::format("piece{}", j)); }
+
+    void boardArrived() {
+        if (k.orderMode()) k.hud().OrderBookShow();
+        if (v_.tutorialStops()) {
+            v_.tutorialStop();
+            return;
+        }
+        for (int b = 1; b <= 3; ++b) {
+            Sprite& basket = basketOf(b);
+            k.ShowArrowIndication(180, basket.position() + k.P(0, 65), b);
+            basket.setOpacity(kUsable);
+        }
+    }
+
+    void chooseFruit(int b) {
+        JuiceState& j = juice();
+        app::GameState& s = ctx().state;
+        play(kPickSound);
+        for (int i = 1; i <= 3; ++i) {
+            k.HideArrowIndication(i);
+            basketOf(i).setOpacity(kUnusable);
+        }
+        Sprite& basket = basketOf(b);
+        basket.run(squash());
+        sprite(fmt::format("basketFruit{}_3", b)).setVisible(false);
+        j.fruit = b;
+        s.RankItem[10] = b;
+        if (k.orderMode()) k.hud().OrderBookHide();
+        const Fruit& f = kFruits[b - 1];
+        j.chopCount = f.cuts;
+        j.knifeStep = f.knifeStep;
+        j.knifeSpot = f.knifeSpot;
+        for (int i = 1; i <= kMaxPieces; ++i) {
+            piece(i).setImage(fmt::format("JM_UseFruit_{}_Peace.png", b));
+            sprite(fmt::format("plateFruit{}", i)).setImage(fmt::format("JM_Plat_Fruit_{}.png", b));
+        }
+        for (int i = 1; i <= j.chopCount + 1; ++i) slice(i).setImage(fmt::format("JM_UseFruit_{}_{}.png", b, i));
+        Sprite& board = sprite("boardFruit");
+        board.setImage(fmt::format("JM_UseFruit_{}.png", b));
+
+        // The fruit flies from its basket onto the board.
+        Sprite& flying = app::addSprite(k.gameLayer(), ctx(), fmt::format("JM_UseFruit_{}.png", b),
+                                        basket.position() + k.P(0, 30), 0.6f);
+        play(kEnterSound);
+        flying.run(sequence(together(scaleTo(0.5, 1), jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, board.position())),
+                            call([this] { landed(); }), removeSelf()));
+    }
+
+    void landed() {
+        JuiceState& j = juice();
+        const bool leaf = kFruits[j.fruit - 1].leaf;
+        if (leaf) {
+            Sprite& l = sprite("leaf");
+            l.setVisible(true);
+            l.run(squash());
+        }
+        Sprite& fruit = sprite("boardFruit");
+        fruit.run(sequence(squash(), call([this] {
+                               for (int i = 1; i <= juice().chopCount + 1; ++i) slice(i).setVisible(true);
+                               sprite("boardFruit").setVisible(false);
+                           })));
+        done(fruit.position());
+        juice().savedCamera = k.camera().target();
+        k.camera().go(
+            {.to = k.camera().target() + Vec2{80, 300}, .scale = 1.2f * k.U(), .seconds = 1, .arrived = [this, leaf] {
+                 if (leaf) {
+                     Sprite& panel = sprite("knifePanel");
+                     panel.run(sequence(backOut(moveTo(0.5, k.P(kPanelIn))), call([this] {
+                                            Sprite& p = sprite("knifePanel");
+                                            p.setZ(10);
+                                            panelHint();
+                                            p.setOpacity(kUsable);
+                                        })));
+                 } else {
+                     knifeIn();
+                 }
+             }});
+    }
+
+    void panelHint() {
+        const Vec2 at = sprite("knifePanel").position();
+        hint(at + Vec2{0, -30}, at + Vec2{70, -30});
+    }
+    void knifeHint() {
+        const float x = sprite("knife").position().x, y = sprite("knifePanel").position().y;
+        hint({x, y}, {x, y - 100});
+    }
+    void knifeIn() {
+        Sprite& knife = sprite("knife");
+        knife.setVisible(true);
+        knife.run(sequence(backOut(moveTo(0.5, k.P(juice().knifeSpot))), call([this] {
+                               knifeHint();
+                               sprite("knife").setOpacity(kUsable);
+                           })));
+    }
+
+    void dragPanel() {
+        Sprite& panel = sprite("knifePanel");
+        const float x = std::max(k.touch().world.x, k.P(kPanelIn).x);
+        panel.setPosition(x, panel.position().y);
+        if (x <= k.P(kLeafCutAt, 0).x) return;
+        panel.setOpacity(kUnusable);
+        letGo(panel);
+        play(kKnifeSound);
+        panel.run(sequence(
+            backIn(moveBy(0.3, {50, 0})), call([this] {
+                Sprite& leaf = sprite("leaf");
+                done(leaf.position());
+                leaf.run(sequence(jumpBy(0.5, {0, 0}, 50, 1), together(moveBy(0.5, {0, -1000}), fadeTo(0.5, 0))));
+                play(kExitSound);
+                Sprite& p = sprite("knifePanel");
+                p.run(sequence(backIn(moveTo(0.5, p.position() + Vec2{1000, 0})), hide(), call([this] { knifeIn(); })));
+            })));
+    }
+
+    void dragKnife() {
+        JuiceState& j = juice();
+        Sprite& knife = sprite("knife");
+        const Sprite& target = slice(j.cutIndex);
+        const float y = std::min(k.touch().world.y, target.position().y + 80);
+        knife.setPosition(knife.position().x, y);
+        if (y >= target.position().y - 100) return;
+        knife.setOpacity(kUnusable);
+        letGo(knife);
+        play(kKnifeSound);
+        const float cutX = knife.position().x;
+        knife.run(sequence(backIn(moveBy(0.3, {0, -50})), call([this] { cutFeedback(); }), delay(0.3),
+                           backIn(moveTo(0.5, {cutX - j.knifeStep, k.P(j.knifeSpot).y})),
+                           call([this] { afterCut(); })));
+    }
+
+    void cutFeedback() {
+        JuiceState& j = juice();
+        Sprite& t = slice(j.cutIndex);
+        k.ToolCompleteParticle(t.position());
+        t.run(sequence(scaleTo(kSquashStep, 0.9f, 1.1f), scaleTo(kSquashStep, 1.1f, 0.9f), scaleTo(kSquashStep, 1, 1)));
+        t.run(sequence(moveTo(0.2, t.position() + Vec2{150, 0}), hide()));
+        Sprite& p = piece(j.cutIndex);
+        p.run(sequence(delay(0.2), show(), together(squash(), jumpBy(0.3, {0, 0}, 10, 2))));
+        if (j.cutIndex++ == j.chopCount) {
+            k.praise();
+            for (int i = 1; i <= kMaxPieces + 1; ++i) slice(i).setVisible(false);
+        }
+    }
+
+    void afterCut() {
+        JuiceState& j = juice();
+        Sprite& knife = sprite("knife");
+        if (j.cutIndex - 1 < j.chopCount) {
+            --j.knifeZ;
+            knife.setZ(10);
+            knife.setOpacity(kUsable);
+            knifeHint();
+            return;
+        }
+        play(kEnterSound);
+        knife.run(sequence(backIn(moveTo(0.5, knife.position() - Vec2{1000, 0})), hide()));
+        Sprite& plate = sprite("plate");
+        plate.setVisible(true);
+        plate.run(bounceOut(moveTo(0.6, k.P(kPlateHome))));
+        k.camera().go({.to = j.savedCamera, .scale = k.U(), .seconds = 1, .arrived = [this] {
+                           sprite("board").setOpacity(kUsable);
+                           boardHint();
+                       }});
+    }
+
+    void boardHint() { hint(sprite("board").position(), sprite("plate").position()); }
+
+    void pickBoard(Sprite& board) {
+        play(kPickSound);
+        hold(board, kBoard);
+        k.parkHand();
+        board.setZ(5);
+        board.run(scaleTo(0.3, 0.7f * k.U()));
+        closeUp({-400, 250}, 1.2f);
+        k.ShowArrowIndication(-180, k.P(kBoardArrow), 1);
+    }
+
+    void dragBoard() {
+        Sprite& board = sprite("board");
+        const Vec2 at = k.touch().world;
+        board.setPosition(at.x, std::max(at.y, k.P(0, kBoardLowest).y));
+        k.placeProbe(at);
+        if (!k.DropTestProbe()) return;
+        k.HideArrowIndication(1);
+        letGo(board);
+        board.setOpacity(kUnusable);
+        board.setRotation(45);
+        k.parkProbe();
+        const Vec2 dropped = board.position();
+        board.run(sequence(
+            moveTo(0.3, k.P(893, -550)), rotateTo(0.3, 30), call([this] { slidePieces(); }), delay(1.8), call([this] {
+                Sprite& plate = sprite("plate");
+                done(plate.position());
+                plate.run(squash());
+            }),
+            rotateTo(0.5, 0), call([this] {
+                play(kExitSound);
+                cameraBack(0.5);
+            }),
+            backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), delay(1), call([this] { k.goToNextStation(); })));
+    }
+
+    void slidePieces() {
+        const Vec2 to = stretched(ctx().metrics, {603, 75});
+        for (int i = 1; i <= juice().chopCount; ++i) {
+            Sprite& p = piece(i);
+            Sprite& onPlate = sprite(fmt::format("plateFruit{}", i));
+            p.run(sequence(delay(0.2 * i), moveTo(0.5, to), call([this, &onPlate] {
+                               play(kPutSound);
+                               onPlate.run(squash());
+                           }),
+                           hide()));
+        }
+    }
+};
+
+// Station 1 ---------------------------------------------------------------------------------------
+
+struct Ingredient {
+    const char* sprite;
+    const char* rest;
+    const char* held;
+    float lowest;
+};
+constexpr Ingredient kIngredients[] = {{"iceBowl", "JM_IceBowl_1.png", "JM_IceBowl_1_1.png", -68},
+                                       {"milkJug", "JM_MilkJug_1.png", "JM_MilkJug_2.png", -23},
+                                       {"butterPanel", "JM_Pnl_Butter_1.png", "JM_Pnl_Butter_2.png", -79},
+                                       {"saltPanel", "JM_Pnl_Salt_1.png", "JM_Pnl_Salt_2.png", -68}};
+constexpr Vec2 kIngredientSpots[] = {{983, -3}, {998, 41}, {975, -17}, {997, -1}};
+constexpr int kIce = 1, kMilk = 2, kButter = 3, kSalt = 4;
+constexpr Vec2 kPlateAtBlender{1050, -20};
+constexpr float kPlateLowest = -87;
+constexpr Vec2 kCapOff{432, -25};
+constexpr Vec2 kCapOn{660, 302};
+constexpr int kCapOnJug = 10;
+constexpr int kCapLifted = 20;
+constexpr int kBlenderOff = 10;
+constexpr int kBlenderRunning = 20;
+
+/// A sprite shaking in place for as long as it runs.
+ActionPtr shaking() {
+    return repeatForever(
+        sequence(moveBy(0.05, {5, 0}), moveBy(0.05, {-5, 0}), moveBy(0.05, {-5, 0}), moveBy(0.05, {5, 0})));
+}
+
+class BlenderStation : public JuiceStation {
+public:
+    using JuiceStation::JuiceStation;
+
+    void enter() override {
+        Sprite& plate = sprite("plate");
+        plate.setVisible(true);
+        plate.setPosition(k.P(kPlateAtBlender) + Vec2{1000, 0});
+        plate.run(sequence(elasticOut(moveTo(0.5, k.P(kPlateAtBlender))), call([this] {
+                               showTapHand(k.P(659, 301));
+                               sprite("jugCap").setOpacity(kUsable);
+                           })));
+    }
+
+    bool press() override {
+        const Vec2 at = k.touch().world;
+        Sprite& cap = sprite("jugCap");
+        if (usable(cap) && hit(cap, at)) {
+            capTap(cap);
+            return true;
+        }
+        Sprite& button = sprite("blenderButton");
+        if (Sprite* hand = k.tapHand(); hand && usable(button) && hit(*hand, at)) {
+            buttonTap(button);
+            return true;
+        }
+        Sprite& plate = sprite("plate");
+        if (usable(plate) && hit(plate, at)) {
+            play(kPickSound);
+            hold(plate, kPlate);
+            plate.setZ(5);
+            k.parkHand();
+            k.ShowArrowIndication(-180, k.P(kJugArrow), 1);
+            return true;
+        }
+        const Ingredient& in = ingredient();
+        Sprite& tool = sprite(in.sprite);
+        if (usable(tool) && hit(tool, at)) {
+            play(kPickSound);
+            hold(tool, kIngredient);
+            tool.setZ(5);
+            k.parkHand();
+            k.ShowArrowIndication(-180, k.P(kJugArrow), 1);
+            tool.setImage(in.held);
+            if (juice().ingredient == kButter) sprite("butterPiece").setPosition(at);
+            return true;
+        }
+        return false;
+    }
+
+    void drag() override {
+        const Vec2 at = k.touch().world;
+        switch (k.recipe().dragItemId) {
+            case kPlate: {
+                Sprite& plate = sprite("plate");
+                const Vec2 to{at.x, std::max(at.y, k.P(0, kPlateLowest).y)};
+                plate.setPosition(to);
+                k.placeProbe(to);
+                if (k.DropTestProbe()) tipPlate(plate);
+                return;
+            }
+            case kIngredient: {
+                const Ingredient& in = ingredient();
+                Sprite& dragged = juice().ingredient == kButter ? sprite("butterPiece") : sprite(in.sprite);
+                const Vec2 to{at.x, std::max(at.y, k.P(0, in.lowest).y)};
+                dragged.setPosition(to);
+                k.placeProbe(to);
+                if (k.DropTestProbe()) pourIngredient();
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    void release() override {
+        switch (k.recipe().dragItemId) {
+            case kPlate: {
+                Sprite& plate = sprite("plate");
+                k.HideArrowIndication(1);
+                letGo(plate);
+                k.LockInput(0.6);
+                play(kExitSound);
+                plate.run(sequence(elasticOut(moveTo(0.5, k.P(kPlateAtBlender))),
+                                   call([this] { hint(sprite("plate").position(), k.P(kJugSpot)); })));
+                return;
+            }
+            case kIngredient: {
+                const int n = juice().ingredient;
+                Sprite& tool = sprite(ingredient().sprite);
+                k.HideArrowIndication(1);
+                letGo(tool);
+                k.LockInput(0.6);
+                play(kExitSound);
+                if (n == kButter) {
+                    Sprite& piece = sprite("butterPiece");
+                    piece.run(sequence(moveTo(0.5, k.P(kIngredientSpots[kButter - 1])), call([this] {
+                                           Sprite& panel = sprite("butterPanel");
+                                           panel.setImage(kIngredients[kButter - 1].rest);
+                                           hint(panel.position(), k.P(kJugSpot));
+                                           sprite("butterPiece").setPosition(kParked);
+                                       })));
+                    return;
+                }
+                tool.run(sequence(elasticOut(moveTo(0.5, k.P(kIngredientSpots[n - 1]))), call([this, n, &tool] {
+                                      tool.setImage(kIngredients[n - 1].rest);
+                                      hint(tool.position(), k.P(kJugSpot));
+                                  })));
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+private:
+    const Ingredient& ingredient() { return kIngredients[std::clamp(juice().ingredient, 1, 4) - 1]; }
+    Vec2 jugFront() const { return sprite("jugFront").position(); }
+
+    void showTapHand(Vec2 at) {
+        if (Sprite* hand = k.tapHand()) {
+            hand->setPosition(at);
+            hand->setVisible(true);
+        }
+    }
+    void hideTapHand() {
+        if (Sprite* hand = k.tapHand()) hand->setVisible(false);
+    }
+
+    void capTap(Sprite& cap) {
+        play(kPickSound);
+        hideTapHand();
+        cap.setOpacity(kUnusable);
+        if (cap.tag() == kCapOnJug) {
+            cap.setTag(kCapLifted);
+            cap.run(sequence(squash(), together(jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, k.P(kCapOff))), call([this] {
+                                 hint(sprite("plate").position(), k.P(kJugSpot));
+                                 sprite("plate").setOpacity(kUsable);
+                             }),
+                             squash()));
+            return;
+        }
+        // The cap goes back on: the jug is ready to blend.
+        sprite("toolFrame").run(moveTo(0.5, k.P(643, 442)));
+        sprite("jugInner").setVisible(true);
+        sprite("jugFront").setVisible(false);
+        cap.setTag(kCapOnJug);
+        cap.run(sequence(squash(), together(jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, k.P(kCapOn))), call([this] {
+                             showTapHand(k.P(640, -39));
+                             Sprite& button = sprite("blenderButton");
+                             button.setOpacity(kUsable);
+                             button.setTag(kBlenderOff);
+                         })));
+    }
+
+    void tipPlate(Sprite& plate) {
+        k.HideArrowIndication(1);
+        letGo(plate);
+        plate.setOpacity(kUnusable);
+        k.parkProbe();
+        const Vec2 dropped = plate.position();
+        plate.run(sequence(
+            moveTo(0.3, k.P(721, 404)), rotateTo(0.3, -75), call([this] {
+                sprite("plate").setZ(1);
+                const Vec2 to = stretched(ctx().metrics, {-132, 79});
+                for (int i = 1; i <= juice().chopCount; ++i)
+                    sprite(fmt::format("plateFruit{}", i))
+                        .run(sequence(delay(0.2 * i), moveTo(0.4, to), call([this] { play(kPutSound); }), hide()));
+                Sprite& fruit = sprite("jugFruit");
+                fruit.setImage(fmt::format("JM_Mixure_Jug_Fruit_{}.png", juice().fruit));
+                fruit.run(sequence(delay(0.5), fadeTo(1.3, 255)));
+            }),
+            delay(2), call([this] { done(jugFront()); }), rotateTo(0.5, 0), call([this] { play(kExitSound); }),
+            backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), call([this] { toolEnter(); })));
+    }
+
+    /// The next ingredient comes in from the right.
+    void toolEnter() {
+        const int n = juice().ingredient;
+        Sprite& tool = sprite(kIngredients[n - 1].sprite);
+        tool.setVisible(true);
+        play(kEnterSound);
+        const Vec2 spot = k.P(kIngredientSpots[n - 1]);
+        tool.setPosition(spot + Vec2{1000, 0});
+        tool.run(sequence(elasticOut(moveTo(0.6, spot)), call([this, &tool] {
+                              hint(tool.position(), k.P(kJugSpot));
+                              tool.setOpacity(kUsable);
+                          })));
+    }
+
+    /// After an ingredient has gone: the next one, `after` seconds on.
+    ActionPtr next(double after) {
+        return sequence(delay(after), call([this] {
+                            ++juice().ingredient;
+                            toolEnter();
+                        }));
+    }
+
+    void pourIngredient() {
+        const int n = juice().ingredient;
+        Sprite& tool = sprite(kIngredients[n - 1].sprite);
+        k.HideArrowIndication(1);
+        letGo(tool);
+        tool.setOpacity(kUnusable);
+        k.parkProbe();
+        switch (n) {
+            case kIce:
+                pourIce(tool);
+                return;
+            case kMilk:
+                pourMilk(tool);
+                return;
+            case kButter:
+                dropButter(tool);
+                return;
+            default:
+                pourSalt(tool);
+                return;
+        }
+    }
+
+    void pourIce(Sprite& bowl) {
+        const Vec2 dropped = bowl.position();
+        bowl.setZ(1);
+        bowl.run(sequence(moveTo(0.3, k.P(664, 400)), backOut(rotateTo(0.3, -180)), call([this] {
+                              sprite("jug").setZ(1);
+                              for (int i = 1; i <= 6; ++i) {
+                                  Sprite& ice = sprite(fmt::format("jugIce{}", i));
+                                  ice.run(sequence(delay(0.2 * i), show(), moveBy(0.4, {0, -200}),
+                                                   call([this] { play(kPutSound); })));
+                              }
+                              sprite("bowlIce").run(sequence(delay(0.5), fadeTo(1, 0)));
+                          }),
+                          delay(2), call([this] { done(jugFront()); }), backOut(rotateTo(0.5, 0)),
+                          call([this] { play(kExitSound); }), backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(),
+                          delay(1), call([this] { sprite("jug").setZ(0); }), next(0)));
+    }
+
+    void pourMilk(Sprite& jug) {
+        const Vec2 dropped = jug.position();
+        jug.run(
+            sequence(moveTo(0.3, k.P(779, 412)), backOut(rotateTo(0.3, -75)), call([this] {
+                         sprite("milkJug").setImage("JM_MilkJug_3.png");
+                         Sprite& stream = sprite("milkStream");
+                         stream.setVisible(true);
+                         stream.run(repeatForever(animate({"JM_Jug_MilkAnim_1.png", "JM_Jug_MilkAnim_2.png"}, 0.1)));
+                         ctx().play("pouring.mp3", true);
+                         // The milk rises through five layers, each taking over from the one two below.
+                         auto layer = [this](int i) -> Sprite& { return sprite(fmt::format("jugMilk{}", i)); };
+                         auto start = [this, layer](int i) {
+                             Sprite& l = layer(i);
+                             l.run(repeatForever(sequence(backOut(scaleTo(0.5, 1.05f)), backIn(scaleTo(0.5, 1)))));
+                             l.run(fadeTo(i == 5 ? 1 : 1.5, 255));
+                         };
+                         auto out = [layer](int i) {
+                             layer(i).stopAllActions();
+                             layer(i).setOpacity(0);
+                         };
+                         k.busyNode().run(sequence(call([start] { start(1); }), delay(1.5), call([start] { start(2); }),
+                                                   delay(1.5), call([start, out] {
+                                                       out(1);
+                                                       start(3);
+                                                   }),
+                                                   delay(1.5), call([start, out] {
+                                                       out(2);
+                                                       start(4);
+                                                   }),
+                                                   delay(1.5), call([start, out] {
+                                                       out(3);
+                                                       start(5);
+                                                   })));
+                     }),
+                     delay(7.5), call([this] {
+                         sprite("milkJug").setImage("JM_MilkJug_4.png");
+                         ctx().audio.stopAllEffects();
+                         Sprite& stream = sprite("milkStream");
+                         stream.stopAllActions();
+                         stream.setVisible(false);
+                         Sprite& fourth = sprite("jugMilk4");
+                         fourth.stopAllActions();
+                         fourth.setOpacity(0);
+                         Sprite& last = sprite("jugMilk5");
+                         last.stopAllActions();
+                         last.setOpacity(255);
+                         last.setScale(1);
+                         done(jugFront());
+                     }),
+                     backOut(rotateTo(0.5, 0)), call([this] { play(kExitSound); }),
+                     backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), next(1)));
+    }
+
+    void dropButter(Sprite& panel) {
+        Sprite& piece = sprite("butterPiece");
+        piece.setZ(2);
+        piece.setPosition(k.P(651, 329));
+        piece.run(sequence(together(rotateBy(0.5, 90), moveBy(0.5, {0, -100})), call([this] {
+                               sprite("jugButter").run(squash());
+                               sprite("butterPiece").setVisible(false);
+                           }),
+                           delay(0.5), call([this, &panel] {
+                               done(jugFront());
+                               panel.run(sequence(moveTo(0.5, panel.position() + Vec2{1000, 0}), hide()));
+                           }),
+                           next(0.5)));
+    }
+
+    void pourSalt(Sprite& panel) {
+        const Vec2 dropped = panel.position();
+        panel.run(sequence(moveTo(0.3, k.P(714, 416)), backOut(rotateTo(0.5, -150)), call([this, &panel] {
+                               Sprite& stream = sprite("saltStream");
+                               stream.setVisible(true);
+                               stream.run(repeatForever(animate({"JM_Salt_Anim_1.png", "JM_Salt_Anim_2.png"}, 0.1)));
+                               ctx().play("sugarpour.mp3", true);
+                               panel.setZ(2);
+                               panel.run(repeat(sequence(backIn(moveBy(0.3, {10, 10})), moveBy(0.2, {-10, -10})), 8));
+                           }),
+                           delay(4), call([this] {
+                               ctx().audio.stopAllEffects();
+                               Sprite& stream = sprite("saltStream");
+                               stream.stopAllActions();
+                               stream.setVisible(false);
+                               done(jugFront());
+                           }),
+                           backOut(rotateTo(0.5, 0)), call([this, &panel] {
+                               panel.setZ(5);
+                               play(kExitSound);
+                           }),
+                           backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), delay(1), call([this] {
+                               // The jug is full: the cap goes back on.
+                               showTapHand(k.P(425, -20));
+                               sprite("jugCap").setOpacity(kUsable);
+                           })));
+    }
+
+    void buttonTap(Sprite& button) {
+        app::Context& c = ctx();
+        play("BtnPress.mp3");
+        hideTapHand();
+        button.setOpacity(kUnusable);
+        if (button.tag() == kBlenderOff) {
+            button.setTag(kBlenderRunning);
+            button.setImage("JM_Mixure_Btn_2.png");
+            c.play("Mixure_sound.mp3", true);
+            for (const char* shaken : {"blender", "jug", "jugCap"}) sprite(shaken).run(shaking());
+            v_.layout().bar("toolBar").run(progressFromTo(8, 0, 100));
+            std::vector<std::string> fading{"jugFruit", "jugButter"};
+            for (int i = 1; i <= 6; ++i) fading.push_back(fmt::format("jugIce{}", i));
+            for (int i = 1; i <= 5; ++i) fading.push_back(fmt::format("jugMilk{}", i));
+            for (const std::string& name : fading) sprite(name).run(fadeTo(2, 0));
+            Sprite& blend = sprite("jugBlend");
+            const int f = juice().fruit;
+            blend.setImage(fmt::format("JM_Mixure_Anim_{}_1.png", f));
+            blend.run(sequence(fadeTo(1, 255), call([this, f] { blendFrames(f); })));
+            return;
+        }
+        sprite("toolFrame").run(backIn(moveTo(0.5, k.P(643, 1442))));
+        for (const char* stopped : {"blender", "jug", "jugCap", "jugBlend"}) sprite(stopped).stopAllActions();
+        c.audio.stopAllEffects();
+        done(jugFront());
+        button.setTag(kBlenderOff);
+        button.setImage("JM_Mixure_Btn_1.png");
+        k.busyNode().run(sequence(delay(1), call([this] { k.goToNextStation(); })));
+    }
+
+    /// The blend, timed on the input lock so that nothing is touched meanwhile; the button can be
+    /// pressed again only once it has run.
+    void blendFrames(int f) {
+        auto frames = [f](int from, int to) {
+            std::vector<std::string> out;
+            for (int i = from; i <= to; ++i) out.push_back(fmt::format("JM_Mixure_Anim_{}_{}.png", f, i));
+            return out;
+        };
+        Sprite& blend = sprite("jugBlend");
+        auto phase = [&blend](std::vector<std::string> images, double seconds) {
+            const double cycle = 0.1 * static_cast<double>(images.size());
+            const auto times = static_cast<unsigned>(seconds / cycle + 0.5);
+            return call([&blend, images = std::move(images), times] {
+                blend.stopAllActions();
+                blend.run(repeat(animate(images, 0.1), times > 0 ? times - 1 : 0));
+            });
+        };
+        k.busyNode().run(sequence(phase(frames(2, 3), 3), delay(3), phase(frames(4, 8), 3), delay(3),
+                                  phase(frames(9, 10), 2), delay(2), call([this] {
+                                      showTapHand(k.P(685, -41));
+                                      sprite("blenderButton").setOpacity(kUsable);
+                                  })));
+    }
+};
+
+// Station 2 ---------------------------------------------------------------------------------------
+
+constexpr int kGlasses = 6;
+constexpr Color3 kBlinkGrey{150, 150, 150};
+constexpr Vec2 kJugHome{672, 202};
+constexpr Vec2 kGlassArrow{968, 186};
+constexpr float kJugLowest = -10;
+
+class GlassStation : public JuiceStation {
+public:
+    using JuiceStation::JuiceStation;
+
+    void enter() override {
+        play(kEnterSound);
+        for (int g = 1; g <= kGlasses; ++g) choice(g).setOpacity(kUsable);
+        if (k.orderMode()) k.hud().OrderBookShow();
+        Sprite& towel = sprite("towel");
+        towel.run(backOut(scaleTo(0.5, k.U(), towel.scaleY())));
+    }
+
+    bool press() override {
+        const Vec2 at = k.touch().world;
+        for (int g = 1; g <= kGlasses; ++g)
+            if (usable(choice(g)) && hit(choice(g), at)) {
+                chooseGlass(g);
+                return true;
+            }
+        Sprite& confirm = sprite("glassDone");
+        if (usable(confirm) && confirm.visible() && hit(confirm, at)) {
+            confirmGlass(confirm);
+            return true;
+        }
+        Sprite& jug = sprite("jug");
+        if (usable(jug) && hit(jug, at)) {
+            play(kPickSound);
+            k.parkHand();
+            hold(jug, kJug);
+            k.LockInput(0.3);
+            sprite("jugCap").run(together(jumpBy(0.3, {0, 0}, 100, 1), moveTo(0.3, k.P(kCapOff))));
+            k.ShowArrowIndication(-180, k.P(kGlassArrow), 1);
+            return true;
+        }
+        return false;
+    }
+
+    void drag() override {
+        if (k.recipe().dragItemId != kJug) return;
+        Sprite& jug = sprite("jug");
+        const Vec2 at = k.touch().world;
+        const Vec2 to{at.x, std::max(at.y, k.P(0, kJugLowest).y)};
+        jug.setPosition(to);
+        k.placeProbe(to);
+        if (k.DropTestProbe()) pour(jug);
+    }
+
+    void release() override {
+        if (k.recipe().dragItemId != kJug) return;
+        Sprite& jug = sprite("jug");
+        k.HideArrowIndication(1);
+        letGo(jug);
+        k.LockInput(0.6);
+        play(kExitSound);
+        Sprite& cap = sprite("jugCap");
+        cap.stopAllActions();
+        cap.run(together(jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, k.P(kCapOn))));
+        jug.run(sequence(elasticOut(moveTo(0.5, k.P(kJugHome))), call([this] { jugHint(); })));
+    }
+
+private:
+    Sprite& choice(int g) const { return sprite(fmt::format("choice{}", g)); }
+    Sprite& glass() const { return sprite("glass"); }
+    void jugHint() { hint(sprite("jug").position(), glass().position() + Vec2{0, 200}); }
+
+    void chooseGlass(int g) {
+        play(kPickSound);
+        juice().glass = g;
+        ctx().state.RankItem[16] = g;
+        for (int i = 1; i <= kGlasses; ++i) {
+            choice(i).stopAllActions();
+            choice(i).setColor(kWhite);
+        }
+        choice(g).run(repeatForever(sequence(tintTo(0.5, kBlinkGrey), tintTo(0.5, kWhite))));
+        Sprite& served = glass();
+        served.setImage(fmt::format("JM_UseGlass_{}_1.png", g));
+        sprite("glassFront").setImage(fmt::format("JM_UseGlass_{}_2.png", g));
+        k.LockInput(0.7);
+        served.stopAllActions();
+        served.setScale(0);
+        served.run(sequence(delay(0.15), call([this] { play(kToolSound); }), bounceOut(scaleTo(0.5, 0.7f)),
+                            call([this] { sprite("glassDone").setVisible(true); })));
+    }
+
+    void confirmGlass(Sprite& confirm) {
+        if (k.orderMode()) k.hud().OrderBookHide();
+        play(kPickSound);
+        confirm.setOpacity(kUnusable);
+        confirm.setVisible(false);
+        for (int g = 1; g <= kGlasses; ++g) {
+            choice(g).stopAllActions();
+            choice(g).setColor(kWhite);
+            choice(g).setOpacity(kUnusable);
+        }
+        k.camera().go({.to = k.camera().target() + Vec2{380, 0}, .scale = k.U(), .seconds = 1, .arrived = [this] {
+                           jugHint();
+                           sprite("jug").setOpacity(kUsable);
+                       }});
+    }
+
+    void pour(Sprite& jug) {
+        k.HideArrowIndication(1);
+        letGo(jug);
+        jug.setOpacity(kUnusable);
+        k.parkProbe();
+        const int f = juice().fruit, g = std::clamp(juice().glass, 1, kGlasses);
+        jug.run(sequence(
+            moveTo(0.3, k.P(1091, 303)), backOut(rotateTo(0.5, -75)), call([this, f, g] {
+                Sprite& blend = sprite("jugBlend");
+                blend.stopAllActions();
+                blend.setImage(fmt::format("JM_Mixure_Anim_{}_11.png", f));
+                blend.setOpacity(255);
+                blend.run(fadeTo(4, 0));
+                Sprite& stream = sprite("glassStream");
+                stream.setVisible(true);
+                stream.run(repeatForever(animate(
+                    {fmt::format("S3_MixLiqAnim_{}_1.png", f), fmt::format("S3_MixLiqAnim_{}_2.png", f)}, 0.1)));
+                ctx().play("pouring.mp3", true);
+                Bar& fill = v_.layout().bar(fmt::format("juice{}", g));
+                fill.sprite().setImage(fmt::format("JM_UseGlass_Juice_{}_{}.png", g, f));
+                fill.run(progressFromTo(4, 0, 100));
+            }),
+            delay(4), call([this] {
+                Sprite& stream = sprite("glassStream");
+                stream.stopAllActions();
+                stream.setVisible(false);
+                ctx().audio.stopAllEffects();
+                done(glass().position() + Vec2{0, 100});
+                glass().run(sequence(backOut(scaleTo(0.5, 0.8f)), scaleTo(0.3, 0.7f)));
+            }),
+            backOut(rotateTo(0.5, 0)), call([this] {
+                sprite("jugCap").run(together(jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, k.P(kCapOn))));
+                play(kExitSound);
+            }),
+            moveTo(0.5, k.P(kJugHome)), call([this] { k.goToNextStation(); })));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Step> fruitStation(JuiceMakingView& kitchen) { return std::make_unique<FruitStation>(kitchen); }
+std::unique_ptr<Step> blenderStation(JuiceMakingView& kitchen) { return std::make_unique<BlenderStation>(kitchen); }
+std::unique_ptr<Step> glassStation(JuiceMakingView& kitchen) { return std::make_unique<GlassStation>(kitchen); }
+
+}  // namespace station
