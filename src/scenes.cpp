@@ -9,6 +9,7 @@
 #include "kitchens/cake/cake_making_view.h"
 #include "kitchens/cake/doll_cake_making_view.h"
 #include "kitchens/cake/wedding_cake_making_view.h"
+#include "kitchens/station/ice_gola_maker_view.h"
 #include "kitchens/station/juice_making_view.h"
 
 app::SceneTable makeSceneTable() {
@@ -23,5 +24,6 @@ app::SceneTable makeSceneTable() {
     table.add("DollCakeMakingView", &cake::DollCakeMakingView::createScene, app::kDollCake);
     table.add("WeddingCakeMakingView", &cake::WeddingCakeMakingView::createScene, app::kWeddingCake);
     table.add("JuiceMakingView", &station::JuiceMakingView::createScene, app::kJuice);
+    table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
     return table;
 }

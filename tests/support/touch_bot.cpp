@@ -45,6 +45,9 @@ constexpr float kJitter = 4;
 constexpr double kCarryFor = 20;
 constexpr int kSlipSteps = 2;
 constexpr double kScrubFor = 90;
+constexpr int kPatientStrokes = 3;  ///< strokes made as long as the hint's
+constexpr float kLonger = 0.1f;     ///< then each this much longer than the last
+constexpr float kLongest = 0.5f;    ///< and at most this much longer than the hint's
 
 float length(Vec2 v) { return std::hypot(v.x, v.y); }
 Vec2 unit(Vec2 v) {
@@ -333,10 +336,18 @@ void TouchBot::scrub(Vec2 a, Vec2 b) {
     const double until = game_.engine().time() + kScrubFor;
     bool toB = true;
     int tick = 0;
+    // Strokes that do not do it are made a little longer each time, as a person would.
+    int strokes = 0;
     while (!finished() && game_.engine().time() < until) {
-        const Vec2 goal = onScreen(toScreen(toB ? b : a));
+        const float longer = std::clamp(kLonger * static_cast<float>(strokes - kPatientStrokes), 0.0f, kLongest);
+        const Vec2 middle = (a + b) * 0.5f;
+        const Vec2 end = middle + ((toB ? b : a) - middle) * (1 + longer);
+        const Vec2 goal = onScreen(toScreen(end));
         const Vec2 d = goal - finger_;
-        if (length(d) <= kScrubStep) toB = !toB;
+        if (length(d) <= kScrubStep) {
+            if (toB) ++strokes;
+            toB = !toB;
+        }
         const Vec2 along = unit(d);
         const Vec2 across{-along.y, along.x};
         const Vec2 step = length(d) <= kScrubStep ? d : along * kScrubStep;

@@ -30,7 +30,8 @@ PanelTable panelTable(const DecorationTable& t) {
                  .thumbImage = t.thumbImage,
                  .categories = {},
                  .itemLock = t.itemLock,
-                 .iconList = t.iconList};
+                 .iconList = t.iconList,
+                 .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)
         p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.thumbImage});
     return p;
@@ -66,6 +67,7 @@ void Decoration::StartDecoration() {
     for (const DecorationCategory& c : table_.categories)
         if (c.layer) c.layer->setTag(0);
     panels_.popIcons();
+    if (!table_.doneEntersWithPanel) panels_.showDone();
     for (int c : table_.dimmed) panels_.icon(c).setOpacity(kDimmed);
 }
 
@@ -76,7 +78,9 @@ void Decoration::itemTap() {
 }
 
 bool Decoration::doneTap(Vec2 screen) {
-    if (!panels_.doneHit(screen)) return false;
+    // Done acts once, whatever its lock: the stage and the kitchen end only once.
+    if (doneTapped_ || !panels_.doneHit(screen)) return false;
+    doneTapped_ = true;
     app::Context& ctx = k_.context();
     if (k_.orderMode()) k_.hud().OrderBookHide();
     k_.LockInput(table_.doneLock);

@@ -59,6 +59,7 @@ struct DecorationTable {
     bool iconList = false;
     /// A dropped item's sound loops until it has landed, rather than playing once.
     bool loopPutSound = true;
+    bool doneEntersWithPanel = true;  ///< see `PanelTable`
 };
 
 /// What a kitchen adds to one item's coming on, at its moments; all optional.
@@ -116,6 +117,7 @@ private:
     DecorationPanels panels_;
     std::vector<eng::Vec2> homes_;  ///< each item layer's place on the product
     eng::Vec2 entryCamera_;
+    bool doneTapped_ = false;
     bool started_ = false;
 };
 

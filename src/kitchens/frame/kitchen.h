@@ -196,6 +196,8 @@ public:
     /// The probe meets a work object (stirring, mixing).
     bool probeMeets(const eng::Node& node) const;
     void placeProbe(eng::Vec2 at);
+    /// The probe's scale from now on, times U.
+    void setProbeScale(float scale) { values_.probeScale = scale; }
     void parkProbe();
     eng::Sprite& probe() { return *probe_; }
     /// The praise voice.

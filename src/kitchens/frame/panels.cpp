@@ -126,8 +126,12 @@ void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {
                              together(elasticOut(moveTo(kPanelIn, host_.P(kMainPanelIn) + Vec2{edge, 0}), kElastic),
                                       call([&ctx] { ctx.play(kToolSound); })),
                              call(std::move(arrived))));
-    done_->run(sequence(delay(wait), show(), elasticOut(moveTo(kPanelIn, host_.P(kDoneIn) + Vec2{edge, 0}), kElastic)));
+    if (table_.doneEntersWithPanel)
+        done_->run(
+            sequence(delay(wait), show(), elasticOut(moveTo(kPanelIn, host_.P(kDoneIn) + Vec2{edge, 0}), kElastic)));
 }
+
+void DecorationPanels::showDone() { done_->setVisible(true); }
 
 void DecorationPanels::popIcons() {
     app::Context& ctx = host_.ctx;

@@ -43,6 +43,8 @@ struct PanelTable {
     /// The icons stand in a scrolling list on the main panel, the last lowest, and a tap on one
     /// is taken as the finger lifts, as a thumbnail's is.
     bool iconList = false;
+    /// Done comes in with the main panel; otherwise it waits off screen until a strip opens.
+    bool doneEntersWithPanel = true;
 };
 
 /// The panels of a decoration stage: the main panel with its category icons and marker, the
@@ -75,6 +77,8 @@ public:
     /// (`now` and `down` in the screen layer's space; `screen` the event's point).
     void itemTap(eng::Vec2 now, eng::Vec2 down, eng::Vec2 screen);
     bool doneHit(eng::Vec2 screen) const;
+    /// Done is shown where it stands.
+    void showDone();
     /// Done's squash; `then` runs when it ends.
     void pressDone(std::function<void()> then);
     /// Done and both panels slide away and hide.

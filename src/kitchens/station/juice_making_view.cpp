@@ -6,6 +6,7 @@
 #include "app/scene_kit.h"
 #include "kitchens/frame/decoration.h"
 #include "kitchens/station/juice_stations.h"
+#include "kitchens/station/station_step.h"
 
 namespace station {
 
@@ -30,7 +31,6 @@ FrameValues frameValues() {
 }
 
 constexpr int kStations = 4;  ///< that take touches; the fifth boxes the glass
-constexpr std::uint8_t kUnusable = 254;
 constexpr double kPanSeconds = 1.5;
 constexpr Vec2 kFirstStation{-205, 170};
 constexpr float kFirstStationUp = 760;
@@ -47,8 +47,6 @@ constexpr int kContestVisitStage = 8;
 constexpr int kTutorialPopupZ = 20;
 
 }  // namespace
-
-ActionPtr squash() { return sequence(scaleTo(0.15, 0.98f, 1.05f), scaleTo(0.15, 1.05f, 0.98f), scaleTo(0.15, 1, 1)); }
 
 std::unique_ptr<Scene> JuiceMakingView::createScene(app::Context& ctx) { return app::sceneWith<JuiceMakingView>(ctx); }
 

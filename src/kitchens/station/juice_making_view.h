@@ -76,8 +76,4 @@ private:
     eng::Handle<eng::Sprite> tutorialPopup_;
 };
 
-/// The kitchens' squash: a little stretch one way, then the other, then back; from scale 0 it pops
-/// the sprite into view.
-eng::ActionPtr squash();
-
 }  // namespace station

@@ -7,6 +7,7 @@
 
 #include "app/scene_kit.h"
 #include "kitchens/station/juice_making_view.h"
+#include "kitchens/station/station_step.h"
 
 namespace station {
 
@@ -15,11 +16,6 @@ using namespace kitchen;
 
 namespace {
 
-constexpr std::uint8_t kUsable = 255;
-constexpr std::uint8_t kUnusable = 254;
-/// The tag of the tool the finger holds.
-constexpr int kHeld = 1;
-constexpr std::string_view kEnterSound = "Panel Entry.mp3";
 constexpr std::string_view kKnifeSound = "Knief.mp3";
 constexpr double kSquashStep = 0.15;
 /// Where the drag hints over the jug end.
@@ -29,38 +25,18 @@ constexpr Vec2 kJugArrow{651, 310};
 // What the finger holds, for the frame's touch routing.
 enum Held { kNothing = 0, kPanel, kKnife, kBoard, kPlate, kIngredient, kJug };
 
-bool usable(const Node& n) { return n.opacity() == kUsable; }
-bool hit(const Node& n, Vec2 world) { return n.boundingBox().contains(world); }
-
 /// A point in a parent's own space, stretched as the screen stretches the visible area.
 Vec2 stretched(const app::ScreenMetrics& m, Vec2 p) {
     return {p.x * m.ViewResolutionSize.w / m.screenSize.w, p.y * m.ViewResolutionSize.h / m.screenSize.h};
 }
 
-/// What a station needs of the kitchen.
-class JuiceStation : public Step {
+/// What a juice station needs of its kitchen.
+class JuiceStation : public StationStep {
 public:
-    explicit JuiceStation(JuiceMakingView& v) : Step(v), v_(v) {}
+    explicit JuiceStation(JuiceMakingView& v) : StationStep(v, v.layout()), v_(v) {}
 
 protected:
-    Sprite& sprite(std::string_view name) const { return v_.layout().sprite(name); }
     JuiceState& juice() { return v_.juice(); }
-    app::Context& ctx() { return v_.context(); }
-    void play(std::string_view sound) { ctx().play(sound); }
-    void hint(Vec2 from, Vec2 to) { k.ShowDragHint(from, to, 1.5, 0); }
-    void hold(Sprite& tool, Held what) {
-        tool.setTag(kHeld);
-        k.recipe().dragItemId = what;
-    }
-    void letGo(Sprite& tool) {
-        tool.setTag(kIdle);
-        k.recipe().dragItemId = kNothing;
-    }
-    /// The completion burst at a world point, with the praise voice.
-    void done(Vec2 at) {
-        k.ToolCompleteParticle(at);
-        k.praise();
-    }
     /// The camera back where it stood before the station's close-up.
     void cameraBack(double seconds) { k.camera().go({.to = juice().savedCamera, .scale = k.U(), .seconds = seconds}); }
     void closeUp(Vec2 by, float zoom) {
@@ -561,16 +537,6 @@ private:
     const Ingredient& ingredient() { return kIngredients[std::clamp(juice().ingredient, 1, 4) - 1]; }
     Vec2 jugFront() const { return sprite("jugFront").position(); }
 
-    void showTapHand(Vec2 at) {
-        if (Sprite* hand = k.tapHand()) {
-            hand->setPosition(at);
-            hand->setVisible(true);
-        }
-    }
-    void hideTapHand() {
-        if (Sprite* hand = k.tapHand()) hand->setVisible(false);
-    }
-
     void capTap(Sprite& cap) {
         play(kPickSound);
         hideTapHand();
@@ -820,7 +786,7 @@ private:
             const auto times = static_cast<unsigned>(seconds / cycle + 0.5);
             return call([&blend, images = std::move(images), times] {
                 blend.stopAllActions();
-                blend.run(repeat(animate(images, 0.1), times > 0 ? times - 1 : 0));
+                blend.run(repeat(animate(images, 0.1), times));
             });
         };
         k.busyNode().run(sequence(phase(frames(2, 3), 3), delay(3), phase(frames(4, 8), 3), delay(3),
