@@ -55,6 +55,12 @@ inline const KitchenNames kWeddingNames{app::kWeddingCake,
                                         "WeddingCakeDecoSubThmb_{}_{}.png",
                                         "WeddingCackDecorationItem_{}_{}.png",
                                         {{4, "CakeDecoSubThmb_{}_{}.png"}}};
+inline const KitchenNames kJuiceNames{app::kJuice,
+                                      "JuiceMakingView",
+                                      "JuceDecoIcon_{}.png",
+                                      "JuiceDecoSubThmb_{}_{}.png",
+                                      "JM_Deco_Itms_{}_{}.png",
+                                      {{2, "CakeDecoSubThmb_4_{1}.png"}}};
 
 using Scenes = std::vector<std::pair<std::string, app::SceneTable::Factory>>;
 
@@ -82,9 +88,16 @@ struct Game {
         s.DirectTapLevel = play == Play::walkIn;
         s.OrderPelay = play == Play::order ? 1 : 0;
         // An order-book play needs an order in the book.
-        if (play == Play::order && s.OrderItem[1][0] == 0)
-            s.OrderItem[1] = orders::toRow(
-                {.OrderCustomer = 4, .OrderScene = names.code, .OrderCategory = {1}, .OrderCategoryItem = {1}});
+        if (play == Play::order && s.OrderItem[1][0] == 0) {
+            // The juice's glass and fruit, the ice gola's shape and colour: the first of each.
+            const int extra = names.code == app::kJuice || names.code == app::kIceGola ? 1 : 0;
+            s.OrderItem[1] = orders::toRow({.OrderCustomer = 4,
+                                            .OrderScene = names.code,
+                                            .OrderCategory = {1},
+                                            .OrderCategoryItem = {1},
+                                            .OrderExtra1 = extra,
+                                            .OrderExtra2 = extra});
+        }
         s.ContestViewSelect = play == Play::contest ? names.code : 0;
         ASSERT_TRUE(game.context().open(names.code));
         game.frames(1);
@@ -95,6 +108,7 @@ struct Game {
     double time() { return game.engine().time(); }
     std::string scene() { return game.engine().scene() ? game.engine().scene()->name() : ""; }
     int step() { return game.sceneState().value("toolStep", -1); }
+    int station() { return game.sceneState().value("stationIndex", -1); }
     bool decorating() { return game.sceneState().value("decorating", false); }
     /// The world layer's placement on screen: origin and scale.
     std::array<float, 3> world() {

@@ -21,7 +21,10 @@ struct Kitchen {
 
 constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
+/// The kitchens whose walk-in the bot serves as she asked; the juice, whose fruit and glass are
+/// chosen by touch, is served in its own test.
 const Kitchen kKitchens[] = {{&kCakeNames, 2}, {&kDollNames, 9}, {&kWeddingNames, 10}};
+const Kitchen kBookKitchens[] = {{&kCakeNames, 2}, {&kDollNames, 9}, {&kWeddingNames, 10}, {&kJuiceNames, 3}};
 
 /// What the customer asks for, as her order shows it: the thumbnails in view outside the strips.
 std::vector<std::pair<int, int>> asked(Game& g) {
@@ -57,7 +60,7 @@ void openMap(Game& g, int bakery) {
     g.game.seconds(1.3);
 }
 
-TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
+TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
     for (const Kitchen k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
@@ -105,14 +108,19 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
     }
 }
 
-TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
-    for (const Kitchen k : kKitchens) {
+TEST(Kitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
+    for (const Kitchen k : kBookKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
-            saveOrder(
-                g.game,
-                {.OrderCustomer = 2, .OrderScene = k.names->code, .OrderCategory = {2}, .OrderCategoryItem = {3}});
+            saveOrder(g.game,
+                      // The juice's glass and fruit as the bot chooses them: the first of each.
+                      {.OrderCustomer = 2,
+                       .OrderScene = k.names->code,
+                       .OrderCategory = {2},
+                       .OrderCategoryItem = {3},
+                       .OrderExtra1 = k.names->code == app::kJuice ? 1 : 0,
+                       .OrderExtra2 = k.names->code == app::kJuice ? 1 : 0});
             openMap(g, k.bakery);
             ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
             g.game.seconds(1);

@@ -223,6 +223,7 @@ nlohmann::json HeadlessGame::sceneState() const {
     const kitchen::KitchenView::WorldPlacement w = k->world();
     out["toolStep"] = k->toolStep();
     out["stationIndex"] = k->stationIndex();
+    out["holding"] = k->holding();
     out["world"] = nlohmann::json::array({w.origin.x, w.origin.y, w.scale});
     out["decorating"] = k->decorating();
     return out;

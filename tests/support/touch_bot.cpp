@@ -24,12 +24,22 @@ struct Unhinted {
     std::string_view tool;
     std::string_view over;
 };
-constexpr Unhinted kUnhinted[] = {{"ChoclateMixer_1.png", "FloarBowal_Back_1.png"}};
+constexpr Unhinted kUnhinted[] = {{"ChoclateMixer_1.png", "FloarBowal_Back_1.png"},
+                                  {"IceGola_ColorBottol_1_1.png", "IceGola_Deco_Plat_1.png"}};
+/// Tools that work where their head is, not under the finger: while one is held the finger rubs
+/// over this world rectangle.
+struct Rub {
+    std::string_view tool;
+    Rect finger;
+};
+constexpr Rub kRubs[] = {{"IceGola_Tool.png", {1035, -60, 50, 110}}};
 /// Where a choice stands below the arrow that marks it, in the world.
 constexpr Vec2 kAboveChoice{0, 65};
 /// Things tapped when nothing else is asked for, the first seen first: a choice's confirmation,
 /// then a choice.
-constexpr std::string_view kChoices[] = {"CommonDoneButton.png", "JM_Pnl_Glass_1.png"};
+constexpr std::string_view kChoices[] = {"JM_Pnl_Glass_1.png", "IceGola_S2_PnlShap_1.png"};
+/// A choice's confirmation, tapped as soon as it shows.
+constexpr std::string_view kConfirm = "CommonDoneButton.png";
 
 constexpr int kStillFrames = 20;      ///< a hand this long in place taps
 constexpr float kJump = 40;           ///< a hand moving this far in a frame jumped back
@@ -37,8 +47,11 @@ constexpr int kWatchFrames = 200;     ///< the longest a hint is watched
 constexpr int kNoHandFrames = 90;     ///< no hand this long: nothing is hinted
 constexpr float kGrabStep = 6;        ///< screen units of each test move after a press
 constexpr float kFollowSlack = 1.5f;  ///< world units a follower may stray from the finger's move
-constexpr float kNearby = 120;        ///< world units around a hinted point where tools are tried
-constexpr float kLargest = 300000;    ///< world area above which a thing is scenery, not a tool
+constexpr int kGrabAttempts = 2;
+constexpr int kLetGoFrames = 10;  ///< frames with nothing in the finger that end a scrub
+constexpr double kGrabPatience = 0.35;
+constexpr float kNearby = 120;      ///< world units around a hinted point where tools are tried
+constexpr float kLargest = 300000;  ///< world area above which a thing is scenery, not a tool
 constexpr float kCarryStep = 9;
 constexpr float kScrubStep = 10;
 constexpr float kJitter = 4;
@@ -72,6 +85,8 @@ TouchBot::Look TouchBot::look() const {
     if (!s.contains("toolStep")) return l;
     l.kitchen = true;
     l.toolStep = s["toolStep"].get<int>();
+    l.station = s.value("stationIndex", -1);
+    l.holding = s.value("holding", false);
     l.decorating = s.value("decorating", false);
     l.origin = {s["world"][0].get<float>(), s["world"][1].get<float>()};
     l.scale = s["world"][2].get<float>();
@@ -101,7 +116,7 @@ void TouchBot::up(Vec2 p) {
 bool TouchBot::finished() const {
     const Look l = look();
     return !l.kitchen || l.decorating || (until_ && l.toolStep >= *until_) || (stop_ && stop_()) ||
-           l.toolStep != step_ || game_.engine().time() > deadline_;
+           l.toolStep != step_ || l.station != station_ || game_.engine().time() > deadline_;
 }
 
 void TouchBot::pause(double seconds) {
@@ -241,20 +256,29 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
             if (!isHand(s.image)) at[s.node] = s.centre;
         return at;
     };
-    finger_ = onScreen(p + dir * kGrabStep);
-    move(finger_);
-    frame();
-    const auto before = snapshot();
-    const Vec2 from = toWorld(finger_);
-    finger_ = onScreen(p + dir * (2 * kGrabStep));
-    move(finger_);
-    frame();
-    const Vec2 moved = toWorld(finger_) - from;
-    for (const auto& [node, now] : snapshot()) {
-        auto it = before.find(node);
-        if (it == before.end()) continue;
-        const Vec2 d = now - it->second;
-        if (length(d) > 0.5f * length(moved) && length(d - moved) < kFollowSlack) return true;
+    // A tool that is picked up with a short lock follows only once the lock is over: the finger
+    // stays down and tries again a little later, as a hand does that feels the tool catch.
+    for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+        if (attempt > 0) pause(kGrabPatience);
+        const int step = 2 * attempt;
+        finger_ = onScreen(p + dir * (kGrabStep * static_cast<float>(step + 1)));
+        move(finger_);
+        frame();
+        const auto before = snapshot();
+        const Vec2 from = toWorld(finger_);
+        finger_ = onScreen(p + dir * (kGrabStep * static_cast<float>(step + 2)));
+        move(finger_);
+        frame();
+        const Vec2 moved = toWorld(finger_) - from;
+        for (const auto& [node, now] : snapshot()) {
+            auto it = before.find(node);
+            if (it == before.end()) continue;
+            const Vec2 d = now - it->second;
+            if (length(d) > 0.5f * length(moved) && length(d - moved) < kFollowSlack) {
+                held_ = node;
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -338,7 +362,11 @@ void TouchBot::scrub(Vec2 a, Vec2 b) {
     int tick = 0;
     // Strokes that do not do it are made a little longer each time, as a person would.
     int strokes = 0;
+    // A tool that the step has taken from the finger has done its work.
+    int free = 0;
     while (!finished() && game_.engine().time() < until) {
+        free = look().holding ? 0 : free + 1;
+        if (free > kLetGoFrames) break;
         const float longer = std::clamp(kLonger * static_cast<float>(strokes - kPatientStrokes), 0.0f, kLongest);
         const Vec2 middle = (a + b) * 0.5f;
         const Vec2 end = middle + ((toB ? b : a) - middle) * (1 + longer);
@@ -400,9 +428,11 @@ void TouchBot::follow(const Hint& h) {
             pause(0.4);
             return;
         case HintKind::drag:
-            drags_[step_] = h;
+            drags_[{step_, station_}] = h;
             if (!grabNear(h.from, h.to)) return lift();
             if (arrow()) return carry({h.to});
+            if (const std::optional<Rect> rub = rubbing())
+                return scrub({rub->minX(), rub->minY()}, {rub->maxX(), rub->maxY()});
             return scrub(h.from, h.to);
         case HintKind::shake: {
             const Vec2 middle = (h.from + h.to) * 0.5f;
@@ -414,8 +444,21 @@ void TouchBot::follow(const Hint& h) {
     }
 }
 
+std::optional<Rect> TouchBot::rubbing() const {
+    for (const Seen& s : worldSprites())
+        if (s.node == held_)
+            for (const Rub& r : kRubs)
+                if (s.image == r.tool) return r.finger;
+    return std::nullopt;
+}
+
 void TouchBot::unhinted() {
-    if (auto it = drags_.find(step_); it != drags_.end()) {
+    for (const Seen& s : worldSprites())
+        if (s.image == kConfirm) {
+            tap(s.centre);
+            return pause(0.8);
+        }
+    if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
         if (!grabNear(h.from, h.to)) return lift();
         if (arrow()) return carry({h.to});
@@ -460,6 +503,7 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
         if (game_.engine().time() > deadline_ || !game_.running())
             return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep, slips_};
         step_ = l.toolStep;
+        station_ = l.station;
         settle();
         if (finished()) continue;
         const Hint h = watchHint();

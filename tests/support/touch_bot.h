@@ -46,7 +46,9 @@ private:
     struct Look {
         bool kitchen = false;
         int toolStep = -1;
+        int station = -1;
         bool decorating = false;
+        bool holding = false;  ///< the kitchen feels a tool in the finger
         eng::Vec2 origin;
         float scale = 1;
     };
@@ -88,6 +90,8 @@ private:
     /// A grab at the point or, failing that, at the things nearest it.
     bool grabNear(eng::Vec2 world, eng::Vec2 toward);
     void lift();
+    /// Where the tool that the last grab took stands now, in the world, if it is seen.
+    std::optional<eng::Vec2> heldAt() const;
     /// With a tool held: along the way, then to the arrow and around it until the drop is taken.
     void carry(const std::vector<eng::Vec2>& way);
     /// With a tool held: back and forth between two world points until the step advances.
@@ -95,6 +99,9 @@ private:
     /// With a tool held: rows over the upper part of a work object until the step advances.
     void scrubOver(const std::string& image);
     void follow(const Hint& hint);
+    /// For a held tool that works where its head is, not under the finger: where the finger
+    /// rubs, in the world.
+    std::optional<eng::Rect> rubbing() const;
     void unhinted();
 
     HeadlessGame& game_;
@@ -104,10 +111,12 @@ private:
     int slips_ = 0;
     double deadline_ = 0;
     int step_ = -1;
-    eng::Vec2 finger_;  ///< on screen, while down
+    int station_ = -1;
+    eng::Vec2 finger_;                 ///< on screen, while down
+    const eng::Node* held_ = nullptr;  ///< what the last grab took; only compared, never read
     bool down_ = false;
     /// The last drag hint of each step, for the picks it does not hint again.
-    std::map<int, Hint> drags_;
+    std::map<std::pair<int, int>, Hint> drags_;  ///< by step and station
     /// What was read of the scene since the last frame or touch.
     mutable std::optional<Look> look_;
     mutable std::optional<std::vector<Seen>> seen_;

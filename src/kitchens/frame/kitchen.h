@@ -132,6 +132,7 @@ public:
     WorldPlacement world() const override;
     const eng::Node& worldNode() const override { return *gameLayer_; }
     bool decorating() const override;
+    bool holding() const override { return recipe_.dragItemId != 0; }
 
     // What the HUD uses.
     eng::Node* worldLayer() override { return gameLayer_; }

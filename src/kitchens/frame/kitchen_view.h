@@ -24,6 +24,8 @@ public:
     virtual const eng::Node& worldNode() const = 0;
     /// True from the start of decoration (the category icons pop in) to the end of the kitchen.
     virtual bool decorating() const = 0;
+    /// The finger holds a tool, a piece or an egg.
+    virtual bool holding() const = 0;
 };
 
 }  // namespace kitchen

@@ -1,0 +1,122 @@
+// The ice-gola kitchen played by touch: the machine's handle that goes onto the crank only once the
+// tray is in, the colours poured one over another, the decoration that follows the shape, and a
+// Done that acts once.
+
+#include "kitchen_game.h"
+
+namespace {
+
+using namespace kitchens_test;
+using eng::Vec2;
+using support::NodeView;
+
+constexpr int kUsable = 255;
+
+const KitchenNames kGolaNames{app::kIceGola,
+                              "IceGolaMakerView",
+                              "IceGolaDecoIcon_{}.png",
+                              "IceGolaDecoSubThmb_{}_{}.png",
+                              "IceGola_Deco_UseItm_{}_{}.png",
+                              {{2, "SendWhichDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}}};
+
+struct Gola : Game {
+    Gola() : Game(kGolaNames) {}
+    std::optional<NodeView> any(const std::string& image) {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == image) return n;
+        return std::nullopt;
+    }
+    int opacityOf(const std::string& image) {
+        auto n = any(image);
+        return n ? n->opacity : -1;
+    }
+    int rank(int slot) { return state().RankItem[static_cast<std::size_t>(slot)]; }
+    /// A press, a drag of `frames` moves to a screen point, and a lift; `hold` first waits out
+    /// the lock that some pick-ups take.
+    void drag(Vec2 from, Vec2 to, int frames = 20, double hold = 0) {
+        game.down(from);
+        game.frames(1);
+        if (hold > 0) game.seconds(hold);
+        for (int i = 1; i <= frames; ++i) {
+            game.move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            game.frames(1);
+        }
+        game.up(to);
+        game.frames(1);
+    }
+    int events(const std::string& name) {
+        int n = 0;
+        for (const auto& e : game.game().journal().entries())
+            if (e.kind == "event" && e.name == name) ++n;
+        return n;
+    }
+};
+
+TEST(IceGolaKitchen, TheHandleGoesOntoTheCrankOnlyOnceTheTrayIsIn) {
+    Gola g;
+    g.openKitchen(Play::none);
+    ASSERT_TRUE(g.until([&] { return g.opacityOf("IceGola_Machine_Handle.png") == kUsable; }, 10));
+    g.settle();
+    // Straight onto the crank: the handle goes back, the crank stays hidden.
+    auto handle = g.find("IceGola_Machine_Handle.png");
+    ASSERT_TRUE(handle);
+    const Vec2 home = handle->box.centre();
+    g.drag(home, g.screen({576, -408}));
+    g.game.seconds(1.2);
+    EXPECT_EQ(g.find("IceGola_Machine_Handle.png")->box.centre(), home);
+    EXPECT_FALSE(g.find("IceGola_Use_HandleAnim_1.png")) << "no crank yet";
+    // Into its slot, then the tray in, then onto the crank.
+    g.drag(home, g.screen({858, -732}));
+    ASSERT_TRUE(g.until([&] { return g.opacityOf("IceGola_Pnl_Ice.png") == kUsable; }, 4));
+    EXPECT_NE(g.opacityOf("IceGola_Machine_Handle.png"), kUsable) << "the handle waits for the tray";
+    g.settle();
+    g.drag(g.find("IceGola_Pnl_Ice.png")->box.centre(), g.screen({575, -455}));
+    ASSERT_TRUE(g.until([&] { return g.opacityOf("IceGola_Machine_Handle.png") == kUsable; }, 4));
+    g.drag(g.find("IceGola_Machine_Handle.png")->box.centre(), g.screen({576, -408}));
+    ASSERT_TRUE(g.until([&] { return g.opacityOf("IceGola_Use_HandleAnim_1.png") == kUsable; }, 2));
+    EXPECT_TRUE(g.find("IceGola_Use_HandleAnim_1.png")) << "the crank is on";
+}
+
+TEST(IceGolaKitchen, ColoursPouredOneOverAnotherAndItemsThatFollowTheShape) {
+    Gola g;
+    g.openKitchen(Play::order);
+    // The shape is chosen by the bot's first tap: shape 1; choose 4 instead and confirm.
+    const auto shapes = g.bot.cookUntil([&] { return g.opacityOf("IceGola_S2_PnlShap_4.png") == kUsable; });
+    ASSERT_TRUE(shapes.reached) << shapes.why;
+    g.settle();
+    ASSERT_TRUE(g.tap("IceGola_S2_PnlShap_4.png"));
+    g.game.seconds(0.8);
+    EXPECT_EQ(g.rank(10), 4);
+    ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+    const auto colours = g.bot.cookUntil([&] { return g.opacityOf("IceGola_ColorBottol_2_1.png") == kUsable; });
+    ASSERT_TRUE(colours.reached) << colours.why;
+    g.settle();
+    for (int colour : {2, 7}) {
+        SCOPED_TRACE(colour);
+        auto bottle = g.find(fmt::format("IceGola_ColorBottol_{}_1.png", colour));
+        ASSERT_TRUE(bottle);
+        g.drag(bottle->box.centre(), g.screen({2195, -257}), 20, 0.5);
+        ASSERT_TRUE(g.until([&] { return g.find("CommonDoneButton.png").has_value(); }, 9)) << "poured";
+    }
+    EXPECT_EQ(g.rank(16), 7);
+    EXPECT_TRUE(g.any("IceGola_Deco_Use_Color_4_7.png")) << "the last colour on top";
+    EXPECT_TRUE(g.any("IceGola_Deco_Use_Color_4_2.png")) << "the first under it";
+    ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+    ASSERT_TRUE(g.until([&] { return g.decorating(); }, 4));
+    g.game.seconds(1.6);
+    decorate(g, 3, 5);
+    EXPECT_EQ(g.rank(13), 5);
+    EXPECT_TRUE(g.find("IceGola_Deco_UseItm_3_5_4.png")) << "category 3 drawn for shape 4";
+    decorate(g, 1, 2);
+    EXPECT_EQ(g.rank(11), 2);
+    // Done acts once, even when tapped again after its lock.
+    auto done = g.find("CommonDoneButton.png");
+    ASSERT_TRUE(done);
+    g.game.tap(done->box.centre());
+    g.game.seconds(4.7);
+    g.game.tap(done->box.centre());
+    EXPECT_TRUE(g.until([&] { return g.scene() == "Loding_Screen"; }, 8));
+    EXPECT_EQ(g.events("IceGolaMakerViewComplate"), 1);
+}
+
+}  // namespace
