@@ -8,6 +8,7 @@
 #include "frontend/studio_scene.h"
 #include "kitchens/cake/cake_making_view.h"
 #include "kitchens/cake/doll_cake_making_view.h"
+#include "kitchens/cookie/cookie_making_view.h"
 
 app::SceneTable makeSceneTable() {
     app::SceneTable table;
@@ -19,5 +20,6 @@ app::SceneTable makeSceneTable() {
     table.add("DressupView", &dressup::DressupView::createScene, app::kDressup);
     table.add("CakeMakingView", &cake::CakeMakingView::createScene, app::kCake);
     table.add("DollCakeMakingView", &cake::DollCakeMakingView::createScene, app::kDollCake);
+    table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
     return table;
 }
