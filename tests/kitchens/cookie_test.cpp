@@ -8,13 +8,22 @@ namespace {
 
 using namespace kitchens_test;
 using eng::Vec2;
+using support::TouchBot;
 
 constexpr std::array<Vec2, 5> kSpotArrows{{{983, -590}, {1105, -590}, {928, -690}, {1047, -690}, {1166, -682}}};
 constexpr std::array<Vec2, 5> kSlotArrows{{{463, -567}, {598, -570}, {412, -649}, {536, -666}, {656, -651}}};
 
 /// A cookie kitchen opened as `play` opens it.
 struct CookieGame : Game {
-    explicit CookieGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kCookieNames) { openKitchen(play); }
+    explicit CookieGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kCookieNames) {
+        // A book order of cookies asks for a shape too.
+        state().OrderItem[1] = orders::toRow({.OrderCustomer = 4,
+                                              .OrderScene = app::kCookie,
+                                              .OrderCategory = {1},
+                                              .OrderCategoryItem = {1},
+                                              .OrderExtra1 = 3});
+        openKitchen(play);
+    }
 
     /// Presses at a screen point, jumps to a world point and wiggles on it a few frames, then lets
     /// go: a drag whose way meets nothing else.
@@ -138,6 +147,19 @@ TEST(CookieKitchen, EachWorkingStepEndsOnItsOwnMoveAndAStirMixOrRollKeepsItsCoun
     }
 }
 
+TEST(CookieKitchen, AToolLetGoShortOfItsTargetGoesBackAndTheRecipeStillFinishes) {
+    // A butter piece, the weighed bowl, the sugar poured, the dough, a cutter and the tray.
+    for (int step : {0, 6, 10, 13, 15, 17}) {
+        SCOPED_TRACE(step);
+        CookieGame g(Play::none);
+        g.bot.slipAt(step);
+        const TouchBot::Outcome o = g.bot.cook();
+        ASSERT_TRUE(o.reached) << o.why;
+        EXPECT_EQ(o.slips, 1);
+        EXPECT_TRUE(g.decorating());
+    }
+}
+
 TEST(CookieKitchen, TheScaleCountsToFortyByTwosAndReadsNoughtWhileTheBowlIsLifted) {
     CookieGame g(Play::none);
     g.cook(5);
@@ -252,7 +274,8 @@ TEST(CookieKitchen, EachCookieTakesTheShapeOfItsCutterByItsTraySlotAndTheCutters
     for (int k = 1; k <= 5; ++k) {
         auto c = decorationCookie(g, k);
         ASSERT_TRUE(c);
-        EXPECT_EQ(c->content, fmt::format("DecorationCooki_{}.png", g.state().RankItem[static_cast<std::size_t>(10 * k)]));
+        EXPECT_EQ(c->content,
+                  fmt::format("DecorationCooki_{}.png", g.state().RankItem[static_cast<std::size_t>(10 * k)]));
     }
 }
 

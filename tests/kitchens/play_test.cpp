@@ -1,4 +1,4 @@
-// Both cake kitchens played from the map and back by the touch bot and the finger, at the frame
+// The cake kitchens and the cookie kitchen played from the map and back by the touch bot and the finger, at the frame
 // sizes of a wide phone, a tablet and a long phone: a walk-in served as she asked, and an order
 // from the book served with a wrong item.
 
@@ -17,7 +17,19 @@ using support::NodeView;
 struct Kitchen {
     const KitchenNames* names;
     int bakery;  ///< a bakery whose popup offers it
+    /// What the player does between the cooking and the items: the cookie kitchen's cookie in focus.
+    void (*ready)(Game&) = nullptr;
+    /// How an item is put on; the cake kitchens' way if none.
+    void (*item)(Game&, int, int) = nullptr;
+    /// What the customer asked for, as her order shows it; read by the strips' names if none.
+    std::vector<std::pair<int, int>> (*ask)(Game&) = nullptr;
+    int extra = 0;  ///< what an order of this kitchen asks besides its items: the cookies' shape
 };
+
+void firstCookie(Game& g) { tapCookie(g, 1); }
+
+const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9},
+                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3}};
 
 constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
@@ -45,7 +57,7 @@ void openMap(Game& g, int bakery) {
 }
 
 TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
-    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+    for (const Kitchen& k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
@@ -61,7 +73,7 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
             // The order, as she asked for it, is in the order book.
             ASSERT_TRUE(g.tap("OrderBookIcon.png"));
             g.game.seconds(2.5);
-            const auto order = asked(g);
+            const auto order = k.ask ? k.ask(g) : asked(g);
             ASSERT_FALSE(order.empty()) << "the order is in view";
             ASSERT_TRUE(g.tap("ClosePopupButton.png"));
             g.game.seconds(1.5);
@@ -74,7 +86,8 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
                 std::none_of(sorted.begin(), sorted.end(), [](auto p) { return p.first == 3; }) &&
                 std::any_of(sorted.begin(), sorted.end(), [](auto p) { return p.first >= 4; }))
                 decorate(g, 3, 1);
-            for (auto [c, n] : sorted) decorate(g, c, n);
+            if (k.ready) k.ready(g);
+            for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
 
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
@@ -93,13 +106,15 @@ TEST(CakeKitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
 }
 
 TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
-    for (const Kitchen k : {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}}) {
+    for (const Kitchen& k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
-            saveOrder(
-                g.game,
-                {.OrderCustomer = 2, .OrderScene = k.names->code, .OrderCategory = {2}, .OrderCategoryItem = {3}});
+            saveOrder(g.game, {.OrderCustomer = 2,
+                               .OrderScene = k.names->code,
+                               .OrderCategory = {2},
+                               .OrderCategoryItem = {3},
+                               .OrderExtra1 = k.extra});
             openMap(g, k.bakery);
             ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
             g.game.seconds(1);
@@ -109,7 +124,8 @@ TEST(CakeKitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEve
 
             g.cook();
             g.game.seconds(1.6);
-            decorate(g, 2, 4);
+            if (k.ready) k.ready(g);
+            (k.item ? k.item : decorate)(g, 2, 4);
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
             ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));
