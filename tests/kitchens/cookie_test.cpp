@@ -78,7 +78,9 @@ TEST(CookieKitchen, TheFirstStepComesAfterTheWalkInOrFourSecondsInAndOnlyAPlayWi
         EXPECT_EQ(g.state().whichViewComplate, "CookiMakingViewComplate");
         EXPECT_FLOAT_EQ(g.world()[2], 0.35f) << "the wide view";
         EXPECT_EQ(g.startingWith("PlayAreaCharacter_").has_value(), c.play != Play::contest);
-        if (c.play == Play::order) EXPECT_FALSE(g.find("PlayAreaCharacter_4.png")) << "she stays out of view";
+        if (c.play == Play::order) {
+            EXPECT_FALSE(g.find("PlayAreaCharacter_4.png")) << "she stays out of view";
+        }
         const auto wide = g.world();
         g.game.seconds(c.station - 2 * kFrame - (g.time() - g.opened));
         EXPECT_EQ(g.world(), wide);
@@ -333,7 +335,9 @@ TEST(CookieKitchen, NoDecorationIsTakenWithoutACookieInFocusNorAfterDone) {
     k->ApplyItem(1, 3);
     g.game.seconds(1.5);
     for (int i = 11; i < 60; ++i)
-        if (i % 10 != 0) EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(i)], 0) << i;
+        if (i % 10 != 0) {
+            EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(i)], 0) << i;
+        }
 
     // A cookie let go while its panel still slides in leaves nothing to tap.
     tapCookie(g, 3, 1.25);
@@ -374,7 +378,9 @@ TEST(CookieKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {
         g.game.seconds(c.ends - 0.1 - (g.time() - done));
         EXPECT_EQ(g.scene(), "CookiMakingView");
         EXPECT_TRUE(g.until([&] { return g.scene() == c.next; }, 0.2));
-        if (c.play == Play::contest) EXPECT_EQ(g.state().WhichFullAdDisplay, 0) << "never boxed";
+        if (c.play == Play::contest) {
+            EXPECT_EQ(g.state().WhichFullAdDisplay, 0) << "never boxed";
+        }
     }
 }
 

@@ -45,6 +45,8 @@ constexpr double kPlateIn = 3.5;
 constexpr double kCookiesArmed = 4;
 constexpr double kWipe = 1;
 constexpr double kDropLeg = 0.2;
+/// The order-book icon's lower place in this kitchen, beside the plate.
+constexpr int kBookLow = 2;
 constexpr float kDropFrom = 100;
 
 // The panels' category icons and strips, by category.
@@ -123,7 +125,7 @@ void CookiMakingView::startDecoration() {
     ctx_.state.OrderItemComplate = true;
     hud().ShowCoinPenal();
     if (!orderMode()) return;
-    hud().orderBookRaise = 2;
+    hud().orderBookRaise = kBookLow;
     hud().OrderBookShow();
 }
 

@@ -38,9 +38,8 @@ FrameValues frameValues() {
 /// The stove's close-up, from the play area's corner.
 constexpr Vec2 kStoveCloseUp{-430, 380};
 constexpr int kLabelZ = 0;
-/// The order-book icon's places in this kitchen: beside the cutters, and beside the plate.
+/// The order-book icon's higher place in this kitchen, beside the cutters.
 constexpr int kBookHigh = 1;
-constexpr int kBookLow = 2;
 
 std::vector<std::string> frames(std::string_view pattern, int from, int to) {
     std::vector<std::string> out;
