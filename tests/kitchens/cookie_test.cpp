@@ -295,9 +295,11 @@ TEST(CookieKitchen, ItemsFollowEachCookiesShapeAndTheBoxedCookiesKeepThem) {
     tapCookie(g, 1);
     for (int c = 1; c <= 4; ++c) decorateCookie(g, c, c + 1);
     tapCookie(g, 1, 2.5);
+    // The next cookie's panels open with no category and no item chosen: the category and item
+    // last used on cookie 1 are taken again.
     tapCookie(g, 2);
-    decorateCookie(g, 1, 2);
     decorateCookie(g, 4, 5);
+    decorateCookie(g, 1, 2);
     for (auto [slot, item] : {std::pair{11, 2}, {12, 3}, {13, 4}, {14, 5}, {21, 2}, {24, 5}})
         EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(slot)], item) << slot;
     EXPECT_EQ(g.state().RankItem[22], 0);

@@ -230,8 +230,9 @@ inline std::optional<NodeView> decorationCookie(Game& g, int k) {
     return std::nullopt;
 }
 
-/// Taps decoration cookie `k`: into focus, or back out of it.
-inline void tapCookie(Game& g, int k, double then = 2.6) {
+/// Taps decoration cookie `k`: into focus, or back out of it. Its panel is in 2.2 s after the tap,
+/// and the last of its icons has popped in 1.1 s later.
+inline void tapCookie(Game& g, int k, double then = 3.4) {
     auto c = decorationCookie(g, k);
     ASSERT_TRUE(c) << "cookie " << k;
     g.game.tap(c->box.centre());

@@ -45,6 +45,9 @@ constexpr double kPlateIn = 3.5;
 constexpr double kCookiesArmed = 4;
 constexpr double kWipe = 1;
 constexpr double kDropLeg = 0.2;
+constexpr double kDoneLock = 7;
+constexpr double kDoneWait = 0.5;
+constexpr double kAfterDone = 6;
 /// The order-book icon's lower place in this kitchen, beside the plate.
 constexpr int kBookLow = 2;
 constexpr float kDropFrom = 100;
@@ -89,29 +92,52 @@ private:
 }  // namespace
 
 DecorationTable CookiMakingView::decorationTable() const {
-    // Every category's strip is opened with the cookie in focus, where the camera stays.
-    DecorationTable t{.iconImage = std::string(kIcons[0]),
-                      .thumbImage = "CookiDecoSubThmb_1_{1}.png",
-                      .itemImage = {},
-                      .categories = {},
-                      .product = nullptr,
-                      .doneCamera = kAwayCamera};
-    const Vec2 icons[kCategories] = {{88, 510}, {89, 380}, {89, 250}, {89, 120}};
-    for (int c = 1; c <= kCategories; ++c)
-        t.categories.push_back(
-            {icons[c - 1], kFocusCamera, kFocusZoom, nullptr, c == 1 ? ShowBy::wipeDown : ShowBy::drop, 0});
-    return t;
+    // The shared stage stands empty: the cookies are dressed one at a time, each with panels of
+    // its own (`makePanels`).
+    return {.iconImage = std::string(kIcons[0]),
+            .thumbImage = std::string(kIcons[0]),
+            .itemImage = {},
+            .categories = {},
+            .product = nullptr,
+            .doneCamera = kAwayCamera};
 }
 
-void CookiMakingView::fixPanelPictures() {
+void CookiMakingView::makePanels() {
+    Layer& layer = decorationLayer();
+    for (eng::Handle<Node>& h : panelNodes_)
+        if (Node* n = h.get()) n->removeFromParent();
+    panelNodes_.clear();
+    panels_.reset();
+
+    // Every category's strip is opened with the cookie in focus, where the camera stays.
+    PanelTable table{.iconImage = std::string(kIcons[0]),
+                     .markerImage = "CackDecoIcon_0.png",
+                     .thumbImage = "CookiDecoSubThmb_1_{1}.png",
+                     .categories = {},
+                     .itemLock = 1.8};
+    const Vec2 icons[kCategories] = {{88, 510}, {89, 380}, {89, 250}, {89, 120}};
+    for (const Vec2 icon : icons) table.categories.push_back({icon, kFocusCamera, kFocusZoom});
+    const std::size_t before = layer.children().size();
+    panels_ = std::make_unique<DecorationPanels>(PanelHost{.ctx = ctx_,
+                                                           .layer = layer,
+                                                           .camera = camera(),
+                                                           .U = U(),
+                                                           .P = [this](Vec2 p) { return P(p); },
+                                                           .lock = [this](double seconds) { LockInput(seconds); }},
+                                                 std::move(table), [this](int c, int n) { ApplyItem(c, n); });
+    for (std::size_t i = before; i < layer.children().size(); ++i)
+        panelNodes_.push_back(layer.children()[i]->handle<Node>());
     // The panels draw one picture family; this kitchen borrows three of its categories' pictures
     // from other kitchens. All its thumbnails are of one size, so the strips keep their layout.
-    DecorationPanels& p = decoration().panels();
     for (int c = 1; c <= kCategories; ++c) {
-        p.icon(c).setImage(kIcons[static_cast<std::size_t>(c - 1)]);
+        panels_->icon(c).setImage(kIcons[static_cast<std::size_t>(c - 1)]);
         for (int n = 1; n <= DecorationPanels::kItems; ++n)
-            p.thumb(c, n).setImage(fmt::format(fmt::runtime(kThumbs[static_cast<std::size_t>(c - 1)]), n));
+            panels_->thumb(c, n).setImage(fmt::format(fmt::runtime(kThumbs[static_cast<std::size_t>(c - 1)]), n));
     }
+}
+
+void CookiMakingView::setItemStripsTouch(bool on) {
+    if (panels_) panels_->setStripsTouch(on);
 }
 
 std::unique_ptr<Step> CookiMakingView::decorationStep() {
@@ -132,14 +158,28 @@ void CookiMakingView::startDecoration() {
 bool CookiMakingView::inFocus() const { return focused_ != 0 && decoCookie(focused_).tag() == kFocused; }
 
 bool CookiMakingView::doneTap(Vec2 screen) {
-    if (finished_ || !inFocus() || !decoration().panels().doneHit(screen)) return false;
+    if (finished_ || !inFocus() || !panels_->doneHit(screen)) return false;
     finished_ = true;
-    return Kitchen::doneTap(screen);
+    if (orderMode()) hud().OrderBookHide();
+    LockInput(kDoneLock);
+    ctx_.play(kPickSound);
+    camera().go({.to = P(kAwayCamera), .scale = U(), .seconds = kMove, .wait = kDoneWait, .started = [this] {
+                     settings().ViewComplete();
+                 }});
+    panels_->pressDone([this] {
+        panels_->closeOut();
+        if (ctx_.state.ContestViewSelect == ctx_.state.WhichLevel) {
+            gameLayer().run(sequence(delay(kAfterDone), call([this] { ctx_.open("ContestView"); })));
+            return;
+        }
+        nextStep(kAfterDone);
+    });
+    return true;
 }
 
 void CookiMakingView::decorationTap(Vec2 screen) {
     if (!decorating_ || finished_) return;
-    if (inFocus() && decoration().categoryTap(screen)) return;
+    if (inFocus() && panels_->categoryTap(screen)) return;
     const Vec2 world = gameLayer().toLocal(screen);
     for (int k = 1; k <= kCookies; ++k) {
         Sprite& cookie = decoCookie(k);
@@ -176,10 +216,10 @@ void CookiMakingView::focus(Sprite& cookie, bool firstTime) {
     cookie.setTag(kFocused);
     cookie.setZ(kFocusZ);
     cookie.run(together(moveTo(kMove, P(kFocusSpot)), scaleTo(kMove, m.sx(), m.sy())));
-    DecorationPanels& p = decoration().panels();
-    p.slideIn(kPanelWait, [this, firstTime] {
+    makePanels();
+    panels_->slideIn(kPanelWait, [this, firstTime] {
         if (firstTime) hud().ShowCoinPenal();
-        decoration().panels().popIcons();
+        panels_->popIcons();
     });
 }
 
@@ -194,9 +234,8 @@ void CookiMakingView::letGo(Sprite& cookie) {
                             decoCookie(k).setZ(k);
                             focused_ = 0;
                         })));
-    DecorationPanels& p = decoration().panels();
-    p.closeOut();
-    for (int c = 1; c <= kCategories; ++c) p.icon(c).run(sequence(delay(kIconsOut), scaleTo(0, 0)));
+    panels_->closeOut();
+    for (int c = 1; c <= kCategories; ++c) panels_->icon(c).run(sequence(delay(kIconsOut), scaleTo(0, 0)));
     hintNextCookie();
 }
 
@@ -213,7 +252,9 @@ void CookiMakingView::hintNextCookie() {
 }
 
 void CookiMakingView::decorationRelease() {
-    if (!finished_ && inFocus()) Kitchen::decorationRelease();
+    if (finished_ || !inFocus()) return;
+    const TouchPoints& t = touch();
+    panels_->itemTap(t.layer, t.down, t.now);
 }
 
 void CookiMakingView::ApplyItem(int c, int n) {

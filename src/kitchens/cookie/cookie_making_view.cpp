@@ -67,10 +67,7 @@ private:
 
 std::unique_ptr<Scene> CookiMakingView::createScene(app::Context& ctx) { return app::sceneWith<CookiMakingView>(ctx); }
 
-CookiMakingView::CookiMakingView(app::Context& ctx) : Kitchen(ctx, frameValues()) {
-    setUp();
-    fixPanelPictures();
-}
+CookiMakingView::CookiMakingView(app::Context& ctx) : Kitchen(ctx, frameValues()) { setUp(); }
 
 CookiMakingView::~CookiMakingView() = default;
 

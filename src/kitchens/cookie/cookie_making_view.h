@@ -7,6 +7,7 @@
 
 #include "kitchens/frame/kitchen.h"
 #include "kitchens/frame/layout.h"
+#include "kitchens/frame/panels.h"
 #include "kitchens/frame/step.h"
 #include "kitchens/steps/oven.h"
 #include "kitchens/steps/scale.h"
@@ -39,6 +40,7 @@ public:
     void decorationTap(eng::Vec2 screen) override;
     void decorationRelease() override;
     void ApplyItem(int category, int item) override;
+    void setItemStripsTouch(bool on) override;
 
     /// The cookie in focus, 1 to 5; 0 while none is.
     int focusedCookie() const { return focused_; }
@@ -48,7 +50,9 @@ private:
     void buildProduct() override;
     kitchen::DecorationTable decorationTable() const override;
     std::vector<std::unique_ptr<kitchen::Step>> buildSteps() override;
-    void fixPanelPictures();
+    /// Fresh panels for a cookie coming into focus: no category open, no item chosen; those of
+    /// the last cookie go.
+    void makePanels();
     /// Step 23: the plate comes up, the five cookies hop onto it and wait to be tapped.
     std::unique_ptr<kitchen::Step> decorationStep();
     /// Step 24's start: each baked cookie takes its decorated look and its place in the box.
@@ -73,7 +77,9 @@ private:
     std::unique_ptr<kitchen::Stove> stove_;
     kitchen::Oven oven_;
     kitchen::Scale scale_;
-    std::array<int, kCookies + 1> cookieShape_{};  ///< 1 to 5
+    std::unique_ptr<kitchen::DecorationPanels> panels_;
+    std::vector<eng::Handle<eng::Node>> panelNodes_;  ///< what `panels_` added to the decoration layer
+    std::array<int, kCookies + 1> cookieShape_{};     ///< 1 to 5
     int focused_ = 0;
     bool decorating_ = false;
     bool finished_ = false;  ///< Done has been pressed: no more decoration taps
