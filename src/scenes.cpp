@@ -9,6 +9,7 @@
 #include "kitchens/cake/cake_making_view.h"
 #include "kitchens/cake/doll_cake_making_view.h"
 #include "kitchens/cake/wedding_cake_making_view.h"
+#include "kitchens/cookie/cookie_making_view.h"
 #include "kitchens/station/ice_gola_maker_view.h"
 #include "kitchens/station/juice_making_view.h"
 
@@ -25,5 +26,6 @@ app::SceneTable makeSceneTable() {
     table.add("WeddingCakeMakingView", &cake::WeddingCakeMakingView::createScene, app::kWeddingCake);
     table.add("JuiceMakingView", &station::JuiceMakingView::createScene, app::kJuice);
     table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
+    table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
     return table;
 }

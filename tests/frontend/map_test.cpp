@@ -297,7 +297,8 @@ TEST(LevelMap, TheOrderBookBrowsesRowsShowsEachOrderAndItsRewardAndPlaysTheChose
     EXPECT_EQ(s.LastTapLevelInt, 0);
     EXPECT_EQ(s.RankItem[55], 0);
     EXPECT_FALSE(s.isPlayAreaPopupOpen);
-    EXPECT_EQ(map.log("host"), (std::vector<std::string>{"showIconAd", "interstitialAd", "bannerAdTop"}));
+    // The map's three calls, then the cookie kitchen's own as it is set up.
+    EXPECT_EQ(map.log("host"), (std::vector<std::string>{"showIconAd", "interstitialAd", "bannerAdTop", "hideBanner"}));
 }
 
 TEST(LevelMap, PlayOnAnEmptyOrderBookDoesNothingAndTheCloseButtonCloses) {

@@ -12,13 +12,6 @@ using support::NodeView;
 
 constexpr int kUsable = 255;
 
-const KitchenNames kGolaNames{app::kIceGola,
-                              "IceGolaMakerView",
-                              "IceGolaDecoIcon_{}.png",
-                              "IceGolaDecoSubThmb_{}_{}.png",
-                              "IceGola_Deco_UseItm_{}_{}.png",
-                              {{2, "SendWhichDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}}};
-
 struct Gola : Game {
     Gola() : Game(kGolaNames) {}
     std::optional<NodeView> any(const std::string& image) {

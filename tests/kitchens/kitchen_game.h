@@ -14,6 +14,7 @@
 
 #include "app/scenes.h"
 #include "engine/scroll_view.h"
+#include "engine/sprite.h"
 #include "orders/storage.h"
 #include "support/headless_game.h"
 #include "support/touch_bot.h"
@@ -61,6 +62,12 @@ inline const KitchenNames kJuiceNames{app::kJuice,
                                       "JuiceDecoSubThmb_{}_{}.png",
                                       "JM_Deco_Itms_{}_{}.png",
                                       {{2, "CakeDecoSubThmb_4_{1}.png"}}};
+inline const KitchenNames kGolaNames{app::kIceGola,
+                                     "IceGolaMakerView",
+                                     "IceGolaDecoIcon_{}.png",
+                                     "IceGolaDecoSubThmb_{}_{}.png",
+                                     "IceGola_Deco_UseItm_{}_{}.png",
+                                     {{2, "SendWhichDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}}};
 
 using Scenes = std::vector<std::pair<std::string, app::SceneTable::Factory>>;
 
@@ -249,6 +256,65 @@ inline void saveOrder(HeadlessGame& game, const orders::Order& order) {
     app::GameState scratch;
     scratch.OrderItem[1] = orders::toRow(order);
     orders::saveRow(scratch, game.context().store, 1);
+}
+
+// The cookie kitchen -------------------------------------------------------------------------------
+
+/// Its strips borrow pictures of other kitchens, so its names go by category; each name takes the
+/// category and the item as unused or positional arguments, as `decorate` formats them.
+inline const std::array<std::string, 4> kCookieIcons{
+    {"CookiDecoIcon_1.png", "JuceDecoIcon_2.png", "CookiDecoIcon_3.png", "JuceDecoIcon_3.png"}};
+inline const std::array<std::string, 4> kCookieThumbs{{"CookiDecoSubThmb_1_{1}.png", "CakeDecoSubThmb_4_{1}.png",
+                                                       "CookiDecoSubThmb_3_{1}.png", "JuiceDecoSubThmb_3_{1}.png"}};
+inline const KitchenNames kCookieNames{app::kCookie, "CookiMakingView", kCookieIcons[0], kCookieThumbs[0],
+                                       "CookiDecorationItem_{}_{}.png"};
+
+/// Decoration cookie `k` (1 to 5) as it is seen. Cookie k stands at z k, and at z 6 while it is in
+/// focus.
+inline std::optional<NodeView> decorationCookie(Game& g, int k) {
+    const eng::Node* world = g.game.kitchenWorld();
+    if (!world) return std::nullopt;
+    std::array<const eng::Node*, 7> byZ{};
+    for (const auto& child : world->children()) {
+        const auto* s = dynamic_cast<const eng::Sprite*>(child.get());
+        if (s && s->image().starts_with("DecorationCooki_") && s->z() >= 1 && s->z() <= 6)
+            byZ[static_cast<std::size_t>(s->z())] = s;
+    }
+    const eng::Node* wanted = byZ[static_cast<std::size_t>(k)];
+    if (!wanted && k >= 1 && k <= 5) wanted = byZ[6];
+    for (const NodeView& n : g.game.visibleNodes())
+        if (n.node == wanted) return n;
+    return std::nullopt;
+}
+
+/// Taps decoration cookie `k`: into focus, or back out of it. Its panel is in 2.2 s after the tap,
+/// and the last of its icons has popped in 1.1 s later.
+inline void tapCookie(Game& g, int k, double then = 3.4) {
+    auto c = decorationCookie(g, k);
+    ASSERT_TRUE(c) << "cookie " << k;
+    g.game.tap(c->box.centre());
+    g.game.seconds(then);
+}
+
+/// Applies item `n` of category `c` to the cookie in focus.
+inline void decorateCookie(Game& g, int c, int n) {
+    g.names.icon = kCookieIcons[static_cast<std::size_t>(c - 1)];
+    g.names.thumb = kCookieThumbs[static_cast<std::size_t>(c - 1)];
+    decorate(g, c, n);
+}
+
+/// What the customer asks of the cookies, as her order shows it: (category, item) of the strip
+/// thumbnails in view outside the strips.
+inline std::vector<std::pair<int, int>> cookieAsked(Game& g) {
+    std::vector<std::pair<int, int>> out;
+    for (const NodeView& n : g.game.visibleNodes()) {
+        if (!n.shown || n.box.w <= 0 || n.box.h <= 0) continue;
+        for (int c = 1; c <= 4; ++c)
+            for (int item = 1; item <= 10; ++item)
+                if (n.content == fmt::format(fmt::runtime(kCookieThumbs[static_cast<std::size_t>(c - 1)]), c, item))
+                    out.emplace_back(c, item);
+    }
+    return out;
 }
 
 }  // namespace kitchens_test

@@ -1,6 +1,6 @@
-// Both cake kitchens played from the map and back by the touch bot and the finger, at the frame
-// sizes of a wide phone, a tablet and a long phone: a walk-in served as she asked, and an order
-// from the book served with a wrong item.
+// The kitchens played from the map and back by the touch bot and the finger, at the frame sizes of
+// a wide phone, a tablet and a long phone: a walk-in served as she asked, and an order from the
+// book served with a wrong item.
 
 #include "kitchen_game.h"
 
@@ -17,14 +17,32 @@ using support::NodeView;
 struct Kitchen {
     const KitchenNames* names;
     int bakery;  ///< a bakery whose popup offers it
+    /// What the player does between the cooking and the items: the cookie kitchen's cookie in focus.
+    void (*ready)(Game&) = nullptr;
+    /// How an item is put on; the cake kitchens' way if none.
+    void (*item)(Game&, int, int) = nullptr;
+    /// What the customer asked for, as her order shows it; read by the strips' names if none.
+    std::vector<std::pair<int, int>> (*ask)(Game&) = nullptr;
+    /// What an order of this kitchen asks besides its items: the cookies' shape, the juice's glass
+    /// and fruit, the ice gola's shape and colour, as the bot chooses them.
+    int extra1 = 0;
+    int extra2 = 0;
 };
 
-constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
+void firstCookie(Game& g) { tapCookie(g, 1); }
 
-/// The kitchens whose walk-in the bot serves as she asked; the juice, whose fruit and glass are
-/// chosen by touch, is served in its own test.
-const Kitchen kKitchens[] = {{&kCakeNames, 2}, {&kDollNames, 9}, {&kWeddingNames, 10}};
-const Kitchen kBookKitchens[] = {{&kCakeNames, 2}, {&kDollNames, 9}, {&kWeddingNames, 10}, {&kJuiceNames, 3}};
+/// The kitchens whose walk-in is served as she asked from here; the juice and the ice gola, whose
+/// choices besides the items are made by touch, are served in their own tests.
+const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}, Kitchen{&kWeddingNames, 10},
+                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3}};
+const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
+                                 Kitchen{&kDollNames, 9},
+                                 Kitchen{&kWeddingNames, 10},
+                                 Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
+                                 Kitchen{&kJuiceNames, 3, nullptr, nullptr, nullptr, 1, 1},
+                                 Kitchen{&kGolaNames, 6, nullptr, nullptr, nullptr, 1, 1}};
+
+constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
 /// What the customer asks for, as her order shows it: the thumbnails in view outside the strips.
 std::vector<std::pair<int, int>> asked(Game& g) {
@@ -61,7 +79,7 @@ void openMap(Game& g, int bakery) {
 }
 
 TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
-    for (const Kitchen k : kKitchens) {
+    for (const Kitchen& k : kKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
@@ -77,7 +95,7 @@ TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
             // The order, as she asked for it, is in the order book.
             ASSERT_TRUE(g.tap("OrderBookIcon.png"));
             g.game.seconds(2.5);
-            const auto order = asked(g);
+            const auto order = k.ask ? k.ask(g) : asked(g);
             ASSERT_FALSE(order.empty()) << "the order is in view";
             ASSERT_TRUE(g.tap("ClosePopupButton.png"));
             g.game.seconds(1.5);
@@ -90,7 +108,8 @@ TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
                 std::none_of(sorted.begin(), sorted.end(), [](auto p) { return p.first == 3; }) &&
                 std::any_of(sorted.begin(), sorted.end(), [](auto p) { return p.first >= 4; }))
                 decorate(g, 3, 1);
-            for (auto [c, n] : sorted) decorate(g, c, n);
+            if (k.ready) k.ready(g);
+            for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
 
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
@@ -109,18 +128,16 @@ TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
 }
 
 TEST(Kitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
-    for (const Kitchen k : kBookKitchens) {
+    for (const Kitchen& k : kBookKitchens) {
         for (const eng::Size frame : kFrames) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
             Game g(*k.names, frame);
-            saveOrder(g.game,
-                      // The juice's glass and fruit as the bot chooses them: the first of each.
-                      {.OrderCustomer = 2,
-                       .OrderScene = k.names->code,
-                       .OrderCategory = {2},
-                       .OrderCategoryItem = {3},
-                       .OrderExtra1 = k.names->code == app::kJuice ? 1 : 0,
-                       .OrderExtra2 = k.names->code == app::kJuice ? 1 : 0});
+            saveOrder(g.game, {.OrderCustomer = 2,
+                               .OrderScene = k.names->code,
+                               .OrderCategory = {2},
+                               .OrderCategoryItem = {3},
+                               .OrderExtra1 = k.extra1,
+                               .OrderExtra2 = k.extra2});
             openMap(g, k.bakery);
             ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
             g.game.seconds(1);
@@ -130,7 +147,8 @@ TEST(Kitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFr
 
             g.cook();
             g.game.seconds(1.6);
-            decorate(g, 2, 4);
+            if (k.ready) k.ready(g);
+            (k.item ? k.item : decorate)(g, 2, 4);
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
             ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));

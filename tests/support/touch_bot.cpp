@@ -41,7 +41,8 @@ constexpr std::string_view kChoices[] = {"JM_Pnl_Glass_1.png", "IceGola_S2_PnlSh
 /// A choice's confirmation, tapped as soon as it shows.
 constexpr std::string_view kConfirm = "CommonDoneButton.png";
 
-constexpr int kStillFrames = 20;      ///< a hand this long in place taps
+constexpr int kStillFrames = 20;      ///< a hand this long in place taps, if it has pressed down
+constexpr int kLongStill = 75;        ///< a hand this long in place taps in any case
 constexpr float kJump = 40;           ///< a hand moving this far in a frame jumped back
 constexpr int kWatchFrames = 200;     ///< the longest a hint is watched
 constexpr int kNoHandFrames = 90;     ///< no hand this long: nothing is hinted
@@ -173,6 +174,12 @@ std::optional<Vec2> TouchBot::fingertip() const {
     return std::nullopt;
 }
 
+bool TouchBot::handPressed() const {
+    for (const Seen& s : worldSprites())
+        if (s.image == kHand2) return true;
+    return false;
+}
+
 std::optional<Vec2> TouchBot::arrow() const {
     for (const Seen& s : worldSprites())
         if (s.image == kArrow) return s.centre;
@@ -195,6 +202,7 @@ TouchBot::Hint TouchBot::watchHint() {
     std::optional<Vec2> last;
     Vec2 heading{};
     int still = 0, unseen = 0, turns = 0;
+    bool pressed = false;
     Vec2 lo{}, hi{};
     for (int i = 0; i < kWatchFrames && !finished(); ++i) {
         frame();
@@ -213,9 +221,12 @@ TouchBot::Hint TouchBot::watchHint() {
         }
         const Vec2 d = *tip - *last;
         if (length(d) < 0.5f) {
-            if (++still >= kStillFrames) return {HintKind::tap, *tip, *tip};
+            // A hand that only waits before it moves off is no tap: a tap hint presses down.
+            pressed = pressed || handPressed();
+            if (++still >= (pressed ? kStillFrames : kLongStill)) return {HintKind::tap, *tip, *tip};
         } else {
             still = 0;
+            pressed = false;
             if (length(d) > kJump) return {HintKind::drag, *tip, *last};
             if (heading.x * d.x + heading.y * d.y < 0) ++turns;
             heading = d;

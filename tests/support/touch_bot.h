@@ -80,6 +80,8 @@ private:
     std::vector<Seen> worldSprites() const;
     std::optional<eng::Vec2> fingertip() const;
     std::optional<eng::Vec2> arrow() const;
+    /// The hand shows its pressing picture, as a tap hint does.
+    bool handPressed() const;
     void settle();
     Hint watchHint();
 

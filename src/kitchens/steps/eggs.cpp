@@ -16,6 +16,7 @@ constexpr double kAway = 0.2;
 
 void Eggs::enter() {
     if (v_.nextStation) k.nextStation();
+    if (v_.before) v_.before();
     runSlides(k, v_.slides, [this] {
         v_.dish->setTag(kDishOpen);
         showHint(k, v_.hint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     static constexpr int kCracked = 20;
 
     struct Values {
-        std::vector<Slide> slides;  ///< the dish comes in
-        bool nextStation = false;   ///< the step starts with the camera's move to the next station
+        std::vector<Slide> slides;       ///< the dish comes in
+        std::function<void()> before{};  ///< what else the step starts with
+        bool nextStation = false;        ///< the step starts with the camera's move to the next station
         eng::Sprite* dish = nullptr;
         std::array<eng::Sprite*, kEggs> eggs{};
         std::array<eng::Sprite*, kEggs> liquids{};

@@ -17,6 +17,7 @@ constexpr double kEmptyFull = 1;
 }  // namespace
 
 void FlourSpoon::enter() {
+    if (v_.before) v_.before();
     runSlides(k, v_.slides, [this] {
         v_.spoon->setTag(v_.scoopTag);
         showHint(k, v_.scoopHint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
 
     struct Values {
         std::vector<Slide> slides;
+        std::function<void()> before{};  ///< what else the step starts with
         eng::Sprite* spoon = nullptr;
         eng::Sprite* full = nullptr;     ///< the flour on the spoon
         eng::Sprite* falling = nullptr;  ///< the flour falling from it

@@ -21,7 +21,7 @@ bool PiecesIntoPan::press() {
         if (!piece.visible()) continue;
         const Rect square{piece.position().x - piece.size().w, piece.position().y - piece.size().h, v_.hitSide,
                           v_.hitSide};
-        if (!square.contains(at)) continue;
+        if (!(v_.hitInBox ? piece.boundingBox() : square).contains(at)) continue;
         // One piece a touch, even where the squares overlap.
         pick(i);
         break;

@@ -26,7 +26,8 @@ public:
         DragHint hint;
         std::string carriedImage;  ///< {} is the piece's number, if the picture differs by piece
         std::string_view pickSound = "ChoclateCut.mp3";
-        float hitSide = 80;  ///< a piece's square, from its position less its size
+        float hitSide = 80;     ///< a piece's square, from its position less its size
+        bool hitInBox = false;  ///< a piece is taken inside its own box instead
         eng::Vec2 arrow;
         float clampY = -90;
         eng::Vec2 carryOffset{0, 150};
