@@ -92,8 +92,8 @@ private:
 }  // namespace
 
 DecorationTable CookiMakingView::decorationTable() const {
-    // The shared stage stands empty: the cookies are dressed one at a time, each with panels of
-    // its own (`makePanels`).
+    // The shared stage stands empty: the cookies are dressed one at a time, on panels of their own
+    // (`makePanels`).
     return {.iconImage = std::string(kIcons[0]),
             .thumbImage = std::string(kIcons[0]),
             .itemImage = {},
@@ -103,37 +103,32 @@ DecorationTable CookiMakingView::decorationTable() const {
 }
 
 void CookiMakingView::makePanels() {
-    Layer& layer = decorationLayer();
-    for (eng::Handle<Node>& h : panelNodes_)
-        if (Node* n = h.get()) n->removeFromParent();
-    panelNodes_.clear();
-    panels_.reset();
-
-    // Every category's strip is opened with the cookie in focus, where the camera stays.
+    // Every category's strip is opened with the cookie in focus, where the camera stays; three of
+    // the categories borrow their pictures from other kitchens.
     PanelTable table{.iconImage = std::string(kIcons[0]),
                      .markerImage = "CackDecoIcon_0.png",
-                     .thumbImage = "CookiDecoSubThmb_1_{1}.png",
+                     .thumbImage = {},
                      .categories = {},
                      .itemLock = 1.8};
     const Vec2 icons[kCategories] = {{88, 510}, {89, 380}, {89, 250}, {89, 120}};
-    for (const Vec2 icon : icons) table.categories.push_back({icon, kFocusCamera, kFocusZoom});
-    const std::size_t before = layer.children().size();
+    for (int c = 1; c <= kCategories; ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        // The thumbnails' patterns number the item only: it is the second of the panels' two.
+        std::string thumb(kThumbs[i]);
+        thumb.replace(thumb.find("{}"), 2, "{1}");
+        table.categories.push_back({.icon = icons[i],
+                                    .camera = kFocusCamera,
+                                    .zoom = kFocusZoom,
+                                    .thumbImage = std::move(thumb),
+                                    .iconImage = std::string(kIcons[i])});
+    }
     panels_ = std::make_unique<DecorationPanels>(PanelHost{.ctx = ctx_,
-                                                           .layer = layer,
+                                                           .layer = decorationLayer(),
                                                            .camera = camera(),
                                                            .U = U(),
                                                            .P = [this](Vec2 p) { return P(p); },
                                                            .lock = [this](double seconds) { LockInput(seconds); }},
                                                  std::move(table), [this](int c, int n) { ApplyItem(c, n); });
-    for (std::size_t i = before; i < layer.children().size(); ++i)
-        panelNodes_.push_back(layer.children()[i]->handle<Node>());
-    // The panels draw one picture family; this kitchen borrows three of its categories' pictures
-    // from other kitchens. All its thumbnails are of one size, so the strips keep their layout.
-    for (int c = 1; c <= kCategories; ++c) {
-        panels_->icon(c).setImage(kIcons[static_cast<std::size_t>(c - 1)]);
-        for (int n = 1; n <= DecorationPanels::kItems; ++n)
-            panels_->thumb(c, n).setImage(fmt::format(fmt::runtime(kThumbs[static_cast<std::size_t>(c - 1)]), n));
-    }
 }
 
 void CookiMakingView::setItemStripsTouch(bool on) {
@@ -216,7 +211,7 @@ void CookiMakingView::focus(Sprite& cookie, bool firstTime) {
     cookie.setTag(kFocused);
     cookie.setZ(kFocusZ);
     cookie.run(together(moveTo(kMove, P(kFocusSpot)), scaleTo(kMove, m.sx(), m.sy())));
-    makePanels();
+    if (!panels_) makePanels();
     panels_->slideIn(kPanelWait, [this, firstTime] {
         if (firstTime) hud().ShowCoinPenal();
         panels_->popIcons();
@@ -235,6 +230,8 @@ void CookiMakingView::letGo(Sprite& cookie) {
                             focused_ = 0;
                         })));
     panels_->closeOut();
+    panels_->clearChoice();
+    panels_->hideMarker(kIconsOut);
     for (int c = 1; c <= kCategories; ++c) panels_->icon(c).run(sequence(delay(kIconsOut), scaleTo(0, 0)));
     hintNextCookie();
 }

@@ -78,8 +78,7 @@ private:
     kitchen::Oven oven_;
     kitchen::Scale scale_;
     std::unique_ptr<kitchen::DecorationPanels> panels_;
-    std::vector<eng::Handle<eng::Node>> panelNodes_;  ///< what `panels_` added to the decoration layer
-    std::array<int, kCookies + 1> cookieShape_{};     ///< 1 to 5
+    std::array<int, kCookies + 1> cookieShape_{};  ///< 1 to 5
     int focused_ = 0;
     bool decorating_ = false;
     bool finished_ = false;  ///< Done has been pressed: no more decoration taps

@@ -72,7 +72,7 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
         icons_.resize(static_cast<std::size_t>(categories()));
         float y = kThumbFrom;
         for (int c = categories(); c >= 1; --c) {
-            auto made = make<Sprite>(ctx.images, fmt::format(fmt::runtime(table_.iconImage), c));
+            auto made = make<Sprite>(ctx.images, iconName(c));
             const float h = made->size().h;
             made->setPosition(kIconListX, y + h / 2);
             y += h + kThumbGap;
@@ -84,7 +84,7 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
     } else {
         marker_ = &app::addSprite(*mainPanel_, ctx, table_.markerImage, host_.P(kMarkerAt), 0, 2);
         for (int c = 1; c <= categories(); ++c)
-            icons_.push_back(&app::addSprite(*mainPanel_, ctx, fmt::format(fmt::runtime(table_.iconImage), c),
+            icons_.push_back(&app::addSprite(*mainPanel_, ctx, iconName(c),
                                              host_.P(table_.categories[static_cast<std::size_t>(c - 1)].icon), 0));
     }
 
@@ -117,6 +117,13 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
 
     done_ = &app::addSprite(layer, ctx, "CommonDoneButton.png", host_.P(kDoneHome), kDoneScale * U, 2);
     done_->setVisible(false);
+}
+
+void DecorationPanels::hideMarker(double wait) { marker_->run(sequence(delay(wait), scaleTo(0, 0))); }
+
+std::string DecorationPanels::iconName(int c) const {
+    const std::string& own = table_.categories[static_cast<std::size_t>(c - 1)].iconImage;
+    return fmt::format(fmt::runtime(own.empty() ? table_.iconImage : own), c);
 }
 
 void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {

@@ -32,6 +32,7 @@ struct PanelCategory {
     float zoom = 1;    ///< times U
     int items = 10;
     std::string thumbImage{};  ///< the table's pattern if empty
+    std::string iconImage{};   ///< the table's pattern if empty
 };
 
 struct PanelTable {
@@ -89,6 +90,13 @@ public:
     int decoItem() const { return decoItem_; }
     /// The last item is forgotten, so that its thumbnail applies again (a tier changed).
     void forgetItem() { decoItem_ = 0; }
+    /// The selection mark shrinks away after `wait`.
+    void hideMarker(double wait);
+    /// No category is open any more and no item chosen: the next product starts afresh.
+    void clearChoice() {
+        decoCategory_ = 0;
+        decoItem_ = 0;
+    }
     int categories() const { return static_cast<int>(table_.categories.size()); }
     int items(int category) const { return table_.categories[static_cast<std::size_t>(category - 1)].items; }
     eng::Sprite& icon(int category) { return *icons_[static_cast<std::size_t>(category - 1)]; }
@@ -104,6 +112,7 @@ private:
         std::vector<eng::Sprite*> thumbs;  ///< 1 to the category's count; 0 unused
     };
     void choose(int category);
+    std::string iconName(int category) const;
     void openStrip();
     Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
 
