@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "app/scene_kit.h"
+#include "kitchens/steps/at_the_stove.h"
 #include "kitchens/steps/bowl_pour.h"
 #include "kitchens/steps/eggs.h"
 #include "kitchens/steps/flour_spoon.h"
 #include "kitchens/steps/mixing.h"
-#include "kitchens/steps/pieces.h"
 #include "kitchens/steps/sifting.h"
-#include "kitchens/steps/stirring.h"
 
 namespace cake {
 
@@ -17,9 +16,6 @@ using namespace eng;
 using namespace kitchen;
 
 namespace {
-
-/// The stove's close-up, from the play area's corner.
-constexpr Vec2 kStoveCloseUp{-430, 380};
 
 std::vector<std::string> frames(std::string_view pattern, int from, int to) {
     std::vector<std::string> out;
@@ -65,66 +61,26 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
     std::vector<std::unique_ptr<Step>> s;
 
     // At the stove.
-    s.push_back(std::make_unique<PiecesIntoPan>(
+    s = stoveSteps(
         *this,
-        PiecesIntoPan::Values{
-            .slides = {{sprite("pan"), 0.2, 1000, 0.3, kToolSound}, {sprite("panel"), 0.8, 1000, 0.3, {}}},
+        AtTheStove{
+            .stove = stove_.get(),
+            .pan = sprite("pan"),
             .panel = sprite("panel"),
             .panelPieces = {sprite("panelPiece1"), sprite("panelPiece2"), sprite("panelPiece3"), sprite("panelPiece4")},
-            .pan = sprite("pan"),
             .panPieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")},
-            .hint = {{599, 156}, {864, 5}, 2, -30},
+            .melted = sprite("melted"),
+            .panStream = sprite("panStream"),
+            .spoon = sprite("spoon"),
+            .barFrame = sprite("barFrame"),
+            .bar = &l.bar("toolBar"),
+            .bowl = sprite("chocBowl"),
+            .inBowl = sprite("chocInBowl"),
+            .piecesHint = {{599, 156}, {864, 5}, 2, -30},
             .carriedImage = "PanChoclatePanle_1.png",
-            .arrow = {858, 98},
-            .pieceStart = {120, 174},
             .landing = {{{122, 119}, {80, 101}, {160, 97}, {116, 80}}},
-            .closeUp = kStoveCloseUp}));
-    s.push_back(std::make_unique<StoveOn>(
-        *this, StoveOn::Values{
-                   .stove = stove_.get(),
-                   .hint = {{1000, -76}, 0.5},
-                   .melted = sprite("melted"),
-                   .pieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")}}));
-    s.push_back(std::make_unique<Stirring>(
-        *this, Stirring::Values{.spoon = sprite("spoon"),
-                                .pan = sprite("pan"),
-                                .work = sprite("melted"),
-                                .barFrame = sprite("barFrame"),
-                                .bar = &l.bar("toolBar"),
-                                .stove = stove_.get(),
-                                .hint = {{847, 219}, {871, 17}, 2, -30},
-                                .restImage = "MakingSpoonPenal.png",
-                                .heldImage = "MakingSpoonMove.png",
-                                .stirImage = "MakingSpoonMove_1.png",
-                                .doneImage = "PanInChoclate_Anim_8.png",
-                                .closeUp = kStoveCloseUp,
-                                .barIn = {1100, 240},
-                                .barOut = {1100, 1240},
-                                .zone = {773, 170, 940 - 773, 227 - 170},
-                                .stages = {{20, {"PanInChoclate_Anim_3.png"}},
-                                           {50, {"PanInChoclate_Anim_4.png"}},
-                                           {100, {"PanInChoclate_Anim_5.png", "PanInChoclate_Anim_6.png"}, 10},
-                                           {200, {"PanInChoclate_Anim_7.png", "PanInChoclate_Anim_8.png"}, 20}}}));
-    s.push_back(std::make_unique<StoveOff>(
-        *this, StoveOff::Values{.stove = stove_.get(), .closeUp = kStoveCloseUp, .hint = {{964, -85}, 0.5}}));
-    s.push_back(std::make_unique<Pour>(
-        *this, Pour::Values{.slides = {{sprite("chocBowl"), 0.2, 1000, 0.3, kToolSound}},
-                            .tool = sprite("pan"),
-                            .target = sprite("chocBowl"),
-                            .hint = {{868, 9}, {529, -18}, 2, -30},
-                            .arrow = {525, 63},
-                            .clampY = -60,
-                            .pickOffset = {-80, 30},
-                            .holdOffset = {-130, 50},
-                            .probeOffset = {-210, 80},
-                            .missZ = 1,
-                            .hintAfterMiss = true,
-                            .spot = {620, 282},
-                            .camera = {{0, 250}, true, 1.4f},
-                            .stream = sprite("panStream"),
-                            .streamFrames = {"PanChoclateFlow_1.png", "PanChoclateFlow_2.png"},
-                            .fades = {{sprite("chocInBowl"), 255, 4.5}, {sprite("melted"), 0, 4.5}},
-                            .heldId = 2}));
+            .meltPictures = "PanInChoclate_Anim_{}.png",
+            .streamFrames = {"PanChoclateFlow_1.png", "PanChoclateFlow_2.png"}});
 
     // At the work table.
     s.push_back(std::make_unique<Eggs>(*this, Eggs::Values{.slides = {{sprite("eggDish"), 3, -1000, 0.5, kToolSound}},

@@ -4,6 +4,7 @@
 
 #include "app/scene_kit.h"
 #include "kitchens/frame/decoration.h"
+#include "kitchens/steps/at_the_stove.h"
 #include "kitchens/steps/bowl_pour.h"
 #include "kitchens/steps/cutters.h"
 #include "kitchens/steps/dough.h"
@@ -11,9 +12,7 @@
 #include "kitchens/steps/flour_spoon.h"
 #include "kitchens/steps/glide.h"
 #include "kitchens/steps/mixing.h"
-#include "kitchens/steps/pieces.h"
 #include "kitchens/steps/sifting.h"
-#include "kitchens/steps/stirring.h"
 #include "kitchens/steps/tip_into.h"
 
 namespace cookie {
@@ -35,8 +34,6 @@ FrameValues frameValues() {
     return f;
 }
 
-/// The stove's close-up, from the play area's corner.
-constexpr Vec2 kStoveCloseUp{-430, 380};
 constexpr int kLabelZ = 0;
 /// The order-book icon's higher place in this kitchen, beside the cutters.
 constexpr int kBookHigh = 1;
@@ -120,69 +117,30 @@ std::vector<std::unique_ptr<Step>> CookiMakingView::buildSteps() {
     std::vector<std::unique_ptr<Step>> s;
 
     // 0 to 4: at the stove.
-    s.push_back(std::make_unique<PiecesIntoPan>(
+    s = stoveSteps(
         *this,
-        PiecesIntoPan::Values{
-            .slides = {{sprite("pan"), 0.2, 1000, 0.3, kToolSound}, {sprite("board"), 0.8, 1000, 0.3, kToolSound}},
+        AtTheStove{
+            .stove = stove_.get(),
+            .pan = sprite("pan"),
             .panel = sprite("board"),
             .panelPieces = {sprite("boardPiece1"), sprite("boardPiece2"), sprite("boardPiece3"), sprite("boardPiece4")},
-            .pan = sprite("pan"),
             .panPieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")},
-            .hint = {{538, -40}, {857, 8}, 2, -30},
+            .melted = sprite("melted"),
+            .panStream = sprite("panStream"),
+            .spoon = sprite("spoon"),
+            .barFrame = sprite("barFrame"),
+            .bar = &l.bar("toolBar"),
+            .bowl = sprite("butterBowl"),
+            .inBowl = sprite("butterInBowl"),
+            .panelSound = kToolSound,
+            .piecesHint = {{538, -40}, {857, 8}, 2, -30},
             .carriedImage = "PanButterPanle_{}.png",
             .hitInBox = true,
-            .arrow = {858, 98},
             .carryOffset = {0, 0},
             .dropBox = {25, 25},
-            .pieceStart = {120, 174},
             .landing = {{{118, 117}, {78, 104}, {162, 98}, {118, 85}}},
-            .closeUp = kStoveCloseUp}));
-    s.push_back(std::make_unique<StoveOn>(
-        *this, StoveOn::Values{
-                   .stove = stove_.get(),
-                   .hint = {{1000, -76}, 0.5},
-                   .melted = sprite("melted"),
-                   .pieces = {sprite("panPiece1"), sprite("panPiece2"), sprite("panPiece3"), sprite("panPiece4")}}));
-    s.push_back(std::make_unique<Stirring>(
-        *this, Stirring::Values{.spoon = sprite("spoon"),
-                                .pan = sprite("pan"),
-                                .work = sprite("melted"),
-                                .barFrame = sprite("barFrame"),
-                                .bar = &l.bar("toolBar"),
-                                .stove = stove_.get(),
-                                .hint = {{847, 219}, {871, 17}, 2, -30},
-                                .restImage = "MakingSpoonPenal.png",
-                                .heldImage = "MakingSpoonMove.png",
-                                .stirImage = "MakingSpoonMove_1.png",
-                                .doneImage = "PanInButter_Anim_8.png",
-                                .closeUp = kStoveCloseUp,
-                                .barIn = {1100, 240},
-                                .barOut = {1100, 1240},
-                                .zone = {773, 170, 940 - 773, 227 - 170},
-                                .stages = {{20, {"PanInButter_Anim_3.png"}},
-                                           {50, {"PanInButter_Anim_4.png"}},
-                                           {100, {"PanInButter_Anim_5.png", "PanInButter_Anim_6.png"}, 10},
-                                           {200, {"PanInButter_Anim_7.png", "PanInButter_Anim_8.png"}, 20}}}));
-    s.push_back(std::make_unique<StoveOff>(
-        *this, StoveOff::Values{.stove = stove_.get(), .closeUp = kStoveCloseUp, .hint = {{964, -85}, 0.5}}));
-    s.push_back(std::make_unique<Pour>(
-        *this, Pour::Values{.slides = {{sprite("butterBowl"), 0.2, 1000, 0.3, kToolSound}},
-                            .tool = sprite("pan"),
-                            .target = sprite("butterBowl"),
-                            .hint = {{868, 9}, {529, -18}, 2, -30},
-                            .arrow = {525, 63},
-                            .clampY = -60,
-                            .pickOffset = {-80, 30},
-                            .holdOffset = {-130, 50},
-                            .probeOffset = {-210, 80},
-                            .missZ = 1,
-                            .hintAfterMiss = true,
-                            .spot = {620, 282},
-                            .camera = {{0, 250}, true, 1.4f},
-                            .stream = sprite("panStream"),
-                            .streamFrames = {"PanButterFlow_1.png", "PanButterFlow_2.png"},
-                            .fades = {{sprite("butterInBowl"), 255, 4.5}, {sprite("melted"), 0, 4.5}},
-                            .heldId = 2}));
+            .meltPictures = "PanInButter_Anim_{}.png",
+            .streamFrames = {"PanButterFlow_1.png", "PanButterFlow_2.png"}});
 
     // 5 to 7: the scale and the eggs.
     s.push_back(std::make_unique<ScaleSpoon>(
