@@ -65,6 +65,32 @@ TEST(JuiceKitchen, EachFruitIsCutIntoItsOwnNumberOfPiecesAndRecorded) {
     }
 }
 
+TEST(JuiceKitchen, TheLeafKnifeSlidesOnlyRightAndCutsOnItsFirstMovePastItsMark) {
+    Juice g;
+    g.openKitchen(Play::none);
+    ASSERT_TRUE(g.until([&] { return g.basketsReady(); }, 10));
+    g.tapBasket(1);  // the strawberry: its leaf comes off first
+    ASSERT_TRUE(g.until([&] { return g.opacityOf("JM_Pnl_Knief_1.png") == kUsable; }, 6));
+    g.settle();
+    auto panel = g.find("JM_Pnl_Knief_1.png");
+    ASSERT_TRUE(panel);
+    const float y = panel->box.centre().y;
+    auto panelX = [&] { return g.any("JM_Pnl_Knief_1.png")->node->position().x; };
+    g.game.down(panel->box.centre());
+    g.game.frames(1);
+    g.game.move({g.screen({300, 0}).x, y});
+    g.game.frames(1);
+    EXPECT_FLOAT_EQ(panelX(), 552) << "never left of its place";
+    g.game.move({g.screen({590, 0}).x, y});
+    g.game.frames(1);
+    EXPECT_EQ(g.opacityOf("JM_Pnl_Knief_1.png"), kUsable) << "at the mark, not past it";
+    g.game.move({g.screen({591, 0}).x, y});
+    g.game.frames(1);
+    EXPECT_EQ(g.opacityOf("JM_Pnl_Knief_1.png"), kUnusable) << "the leaf is cut";
+    g.game.up({g.screen({591, 0}).x, y});
+    EXPECT_TRUE(g.until([&] { return g.opacityOf("JM_Use_Knief.png") == kUsable; }, 3)) << "the knife comes next";
+}
+
 TEST(JuiceKitchen, TheBlenderStopsOnlyOnceItsBlendHasRun) {
     Juice g;
     g.openKitchen(Play::none);
