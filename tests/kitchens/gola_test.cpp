@@ -4,6 +4,10 @@
 
 #include "kitchen_game.h"
 
+#include <regex>
+
+#include "orders/judge.h"
+
 namespace {
 
 using namespace kitchens_test;
@@ -14,6 +18,7 @@ constexpr int kUsable = 255;
 
 struct Gola : Game {
     Gola() : Game(kGolaNames) {}
+    explicit Gola(eng::Size frame) : Game(kGolaNames, frame) {}
     std::optional<NodeView> any(const std::string& image) {
         for (const NodeView& n : game.visibleNodes())
             if (n.content == image) return n;
@@ -110,6 +115,79 @@ TEST(IceGolaKitchen, ColoursPouredOneOverAnotherAndItemsThatFollowTheShape) {
     g.game.tap(done->box.centre());
     EXPECT_TRUE(g.until([&] { return g.scene() == "Loding_Screen"; }, 8));
     EXPECT_EQ(g.events("IceGolaMakerViewComplate"), 1);
+}
+
+/// The shape and the colour that an order shows, and its items: read off the order's pictures.
+struct GolaOrder {
+    int shape = 0, colour = 0;
+    std::vector<std::pair<int, int>> items;
+};
+
+GolaOrder readOrder(Gola& g) {
+    GolaOrder o;
+    const std::regex gola(R"(IceGola_Deco_Use_Color_(\d+)_(\d+)\.png)");
+    const std::regex own(R"(IceGolaDecoSubThmb_(\d+)_(\d+)\.png)");
+    const std::regex scoops(R"(SendWhichDecoSubThmb_3_(\d+)\.png)");
+    const std::regex sprinkles(R"(CakeDecoSubThmb_4_(\d+)\.png)");
+    for (const NodeView& n : g.game.visibleNodes()) {
+        if (!n.shown || n.box.empty() || stripThumb(g, n.content)) continue;
+        std::smatch m;
+        if (std::regex_match(n.content, m, gola)) {
+            o.shape = std::stoi(m[1]);
+            o.colour = std::stoi(m[2]);
+        } else if (std::regex_match(n.content, m, own)) {
+            o.items.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
+        } else if (std::regex_match(n.content, m, scoops)) {
+            o.items.emplace_back(2, std::stoi(m[1]));
+        } else if (std::regex_match(n.content, m, sprinkles)) {
+            o.items.emplace_back(3, std::stoi(m[1]));
+        }
+    }
+    return o;
+}
+
+TEST(IceGolaKitchen, AWalkInServedTheShapeColourAndItemsSheAskedForIsPaidInFullAtEveryFrameSize) {
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        Gola g(frame);
+        g.openKitchen(Play::walkIn);
+        const auto shapes = g.bot.cookUntil([&] { return g.opacityOf("IceGola_S2_PnlShap_1.png") == kUsable; });
+        ASSERT_TRUE(shapes.reached) << shapes.why;
+        g.settle();
+        ASSERT_TRUE(g.tap("OrderBookIcon.png"));
+        g.game.seconds(2.5);
+        const GolaOrder order = readOrder(g);
+        ASSERT_GE(order.shape, 1);
+        ASSERT_GE(order.colour, 1);
+        ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+        g.game.seconds(1.5);
+        ASSERT_TRUE(g.tap(fmt::format("IceGola_S2_PnlShap_{}.png", order.shape)));
+        g.game.seconds(0.8);
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        const auto colours = g.bot.cookUntil([&] { return g.opacityOf("IceGola_ColorBottol_1_1.png") == kUsable; });
+        ASSERT_TRUE(colours.reached) << colours.why;
+        g.settle();
+        const auto bottle = g.find(fmt::format("IceGola_ColorBottol_{}_1.png", order.colour));
+        ASSERT_TRUE(bottle);
+        g.drag(bottle->box.centre(), g.screen({2195, -257}), 20, 0.5);
+        ASSERT_TRUE(g.until([&] { return g.find("CommonDoneButton.png").has_value(); }, 9)) << "poured";
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(g.until([&] { return g.decorating(); }, 4));
+        g.game.seconds(1.6);
+        for (auto [c, n] : order.items) decorate(g, c, n);
+
+        const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(g.until([&] { return g.find("SubPopupCloseBtn.png").has_value(); }, 40))
+            << "the double-coins offer";
+        g.game.seconds(1);
+        const std::size_t count = order.items.size();
+        const orders::Reward pay = count <= 1   ? orders::Reward{100, 50}
+                                   : count == 2 ? orders::Reward{80, 40}
+                                                : orders::Reward{70, 30};
+        EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
+        EXPECT_EQ(g.state().TotalStar, stars + pay.stars);
+    }
 }
 
 }  // namespace
