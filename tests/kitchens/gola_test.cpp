@@ -190,4 +190,30 @@ TEST(IceGolaKitchen, AWalkInServedTheShapeColourAndItemsSheAskedForIsPaidInFullA
     }
 }
 
+TEST(IceGolaKitchen, ABottleClickedShortIsPutBackByTheNextTouchAndStillPours) {
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        Gola g(frame);
+        g.openKitchen(Play::none);
+        const auto colours = g.bot.cookUntil([&] { return g.opacityOf("IceGola_ColorBottol_3_1.png") == kUsable; });
+        ASSERT_TRUE(colours.reached) << colours.why;
+        g.settle();
+        auto bottle = g.find("IceGola_ColorBottol_3_1.png");
+        ASSERT_TRUE(bottle);
+        const Vec2 home = bottle->box.centre();
+        // The click ends within the pick-up's lock: the bottle stays taken until the next touch.
+        g.game.tap(home);
+        g.game.seconds(0.6);
+        EXPECT_NE(g.any("IceGola_ColorBottol_3_1.png")->tag, 0) << "still held";
+        g.game.tap(home + Vec2{0, -150});
+        g.game.seconds(1.2);
+        bottle = g.find("IceGola_ColorBottol_3_1.png");
+        ASSERT_TRUE(bottle);
+        EXPECT_EQ(bottle->tag, 0) << "put back";
+        EXPECT_LT(eng::distance(bottle->box.centre(), home), 8) << "at its place";
+        g.drag(bottle->box.centre(), g.screen({2195, -257}), 20, 0.5);
+        EXPECT_TRUE(g.until([&] { return g.find("CommonDoneButton.png").has_value(); }, 9)) << "poured";
+    }
+}
+
 }  // namespace
