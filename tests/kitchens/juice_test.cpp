@@ -211,6 +211,13 @@ TEST(JuiceKitchen, TheFirstPlayStopsBeforeTheFruitUntilTheOrderBookIsOpened) {
     EXPECT_EQ(g.state().FirstTimeStart, 7);
     EXPECT_EQ(g.opacityOf("JM_FruitBasket_1.png"), kUsable);
     EXPECT_FALSE(g.find("LevelPopupTranstar_5.png"));
+    // The order read and closed, the juice is made from the fruit the arrows mark.
+    ASSERT_TRUE(g.until([&] { return g.find("ClosePopupButton.png").has_value(); }, 4));
+    g.game.seconds(1);
+    ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+    g.game.seconds(1.5);
+    g.cook();
+    EXPECT_TRUE(g.decorating());
 }
 
 }  // namespace

@@ -78,10 +78,15 @@ struct Game {
         EXPECT_TRUE(game.started()) << game.error();
     }
     explicit Game(const KitchenNames& kitchen, eng::Size frame = {1136, 640}) : Game(Scenes{}, kitchen, frame) {}
-    static HeadlessGame::Options options(Scenes scenes, eng::Size frame) {
+    /// A new player's game, from launch, with nothing standing in.
+    struct NewPlayer {};
+    explicit Game(NewPlayer, eng::Size frame = {1136, 640}) : names(kCakeNames), game(options({}, frame, false)) {
+        EXPECT_TRUE(game.started()) << game.error();
+    }
+    static HeadlessGame::Options options(Scenes scenes, eng::Size frame, bool returning = true) {
         HeadlessGame::Options o;
-        o.returning = true;
-        o.standIns = true;
+        o.returning = returning;
+        o.standIns = returning;
         o.extraScenes = std::move(scenes);
         o.frame = frame;
         return o;

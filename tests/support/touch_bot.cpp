@@ -471,9 +471,11 @@ void TouchBot::unhinted() {
         }
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
-        if (!grabNear(h.from, h.to)) return lift();
-        if (arrow()) return carry({h.to});
-        return scrub(h.from, h.to);
+        if (grabNear(h.from, h.to)) {
+            if (arrow()) return carry({h.to});
+            return scrub(h.from, h.to);
+        }
+        lift();  // nothing is there to pick up any more: look for what else is asked
     }
     for (const Unhinted& u : kUnhinted)
         for (const Seen& s : worldSprites())
@@ -506,6 +508,12 @@ TouchBot::Outcome TouchBot::cookUntil(std::function<bool()> stop, double limit) 
 TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
     until_ = untilStep;
     deadline_ = game_.engine().time() + limit;
+    forget();  // the game has run on since the bot last looked
+    // What was hinted in another kitchen says nothing of this one.
+    if (game_.kitchenWorld() != kitchen_) {
+        kitchen_ = game_.kitchenWorld();
+        drags_.clear();
+    }
     while (true) {
         const Look l = look();
         if (!l.kitchen) return {false, "no kitchen is running", -1, slips_};
