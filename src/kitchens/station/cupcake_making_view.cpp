@@ -285,11 +285,14 @@ void CupCakeMakingView::ApplyItem(int c, int item) {
         case 2:
         case 3:
             // The cream's reveal shows Done only when it has ended.
-            d.apply(c, item, {.atEnd = [&d] { d.panels().showDone(); }});
+            d.apply(c, item, {.atEnd = [&d, c] {
+                        d.layer(c).setVisible(true);
+                        d.panels().showDone();
+                    }});
             return;
         case 4:
         case 5:
-            d.apply(c, item);
+            d.apply(c, item, {.atTap = [&d, c] { d.layer(c).setVisible(true); }});
             d.panels().showDone();
             return;
         case 6: {
