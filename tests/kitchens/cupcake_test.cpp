@@ -137,6 +137,20 @@ TEST(CupcakeKitchen, Piping123MovesOverTheLinersKeptOverALetGo) {
         << "the 123rd move fills them, and the oven door takes a tap";
 }
 
+TEST(CupcakeKitchen, AToolLetGoShortGoesBackArmedAndTheBatterIsStillMade) {
+    // The board, an egg, the flour spoon, the sugar spoon and the fruit plate, each let go once
+    // on its way.
+    for (int step : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(step);
+        Cup g;
+        g.openKitchen(Play::none);
+        g.bot.slipAt(step);
+        const TouchBot::Outcome o = g.bot.cook();
+        ASSERT_TRUE(o.reached) << o.why;
+        EXPECT_EQ(o.slips, 1);
+    }
+}
+
 TEST(CupcakeKitchen, AFruitPlateLetGoDuringItsCloseUpBringsTheCameraBackExactly) {
     Cup g;
     g.openKitchen(Play::order);
