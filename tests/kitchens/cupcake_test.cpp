@@ -137,6 +137,40 @@ TEST(CupcakeKitchen, Piping123MovesOverTheLinersKeptOverALetGo) {
         << "the 123rd move fills them, and the oven door takes a tap";
 }
 
+TEST(CupcakeKitchen, TheIcingColourIsTappedFromItsListAndColoursTheBagAtTheOven) {
+    Cup g;
+    g.openKitchen(Play::order);
+    const auto o = g.bot.cookUntil([&] {
+        auto first = g.find("CupCake_Pnl_Bag_Color_1.png");
+        return first && first->box.w > 0;
+    });
+    ASSERT_TRUE(o.reached) << o.why;
+    g.game.seconds(3);
+    EXPECT_FALSE(g.shown("CommonDoneButton.png")) << "no Done before a colour";
+    // A drag on the list scrolls it and chooses nothing.
+    const Vec2 third = g.find("CupCake_Pnl_Bag_Color_3.png")->box.centre();
+    g.game.down(third);
+    for (int i = 1; i <= 6; ++i) {
+        g.game.move(third + Vec2{0, 3.0f * static_cast<float>(i)});
+        g.game.frames(1);
+    }
+    g.game.up(third + Vec2{0, 18});
+    g.game.seconds(1.5);
+    EXPECT_FALSE(g.shown("CommonDoneButton.png"));
+    EXPECT_TRUE(g.node("CupCake_Liq_Bag.png")) << "the bag as it was closed";
+    ASSERT_TRUE(g.tap("CupCake_Pnl_Bag_Color_3.png"));
+    g.game.seconds(1.5);
+    EXPECT_TRUE(g.node("CupCake_Liq_Bag_3.png"));
+    // Another colour may still be chosen; the last one counts.
+    ASSERT_TRUE(g.tap("CupCake_Pnl_Bag_Color_2.png"));
+    g.game.seconds(1.5);
+    EXPECT_TRUE(g.node("CupCake_Liq_Bag_2.png"));
+    ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+    ASSERT_TRUE(g.until([&] { return g.station() == 2; }, 6));
+    EXPECT_TRUE(g.until([&] { return g.find("CupCake_Pnl_Liq_Bag_2.png").has_value(); }, 4))
+        << "the bag at the oven has the colour chosen last";
+}
+
 TEST(CupcakeKitchen, AToolLetGoShortGoesBackArmedAndTheBatterIsStillMade) {
     // The board, an egg, the flour spoon, the sugar spoon and the fruit plate, each let go once
     // on its way.
