@@ -34,8 +34,8 @@ Vec2 stretched(const app::ScreenMetrics& m, Vec2 p) {
 
 }  // namespace
 
-Sprite& Chopping::slice(int j) const { return sprite(fmt::format("slice{}", j)); }
-Sprite& Chopping::piece(int j) const { return sprite(fmt::format("piece{}", j)); }
+Sprite& Chopping::slice(int j) const { return sprite(fmt::format(fmt::runtime(n_.slice), j)); }
+Sprite& Chopping::piece(int j) const { return sprite(fmt::format(fmt::runtime(n_.piece), j)); }
 
 void Chopping::cameraBack(double seconds) { k.camera().go({.to = s_.savedCamera, .scale = k.U(), .seconds = seconds}); }
 
@@ -48,23 +48,23 @@ void Chopping::prepare() {
     const int f = s_.fruit;
     for (int i = 1; i <= v_.pieces; ++i) {
         piece(i).setImage(fmt::format("JM_UseFruit_{}_Peace.png", f));
-        sprite(fmt::format("plateFruit{}", i)).setImage(fmt::format("JM_Plat_Fruit_{}.png", f));
+        sprite(fmt::format(fmt::runtime(n_.plateFruit), i)).setImage(fmt::format("JM_Plat_Fruit_{}.png", f));
     }
     for (int i = 1; i <= s_.chopCount + 1; ++i) slice(i).setImage(fmt::format("JM_UseFruit_{}_{}.png", f, i));
-    sprite("boardFruit").setImage(fmt::format("JM_UseFruit_{}.png", f));
+    sprite(n_.boardFruit).setImage(fmt::format("JM_UseFruit_{}.png", f));
 }
 
 void Chopping::enter() {
     const bool leaf = s_.leaf;
     if (leaf) {
-        Sprite& l = sprite("leaf");
+        Sprite& l = sprite(n_.leaf);
         l.setVisible(true);
         l.run(squash());
     }
-    Sprite& fruit = sprite("boardFruit");
+    Sprite& fruit = sprite(n_.boardFruit);
     fruit.run(sequence(squash(), call([this] {
                            for (int i = 1; i <= s_.chopCount + 1; ++i) slice(i).setVisible(true);
-                           sprite("boardFruit").setVisible(false);
+                           sprite(n_.boardFruit).setVisible(false);
                        })));
     done(fruit.position());
     s_.savedCamera = k.camera().target();
@@ -74,9 +74,9 @@ void Chopping::enter() {
                  knifeIn();
                  return;
              }
-             Sprite& panel = sprite("knifePanel");
+             Sprite& panel = sprite(n_.leafKnife);
              panel.run(sequence(backOut(moveTo(0.5, k.P(kPanelIn))), call([this] {
-                                    Sprite& p = sprite("knifePanel");
+                                    Sprite& p = sprite(n_.leafKnife);
                                     p.setZ(kPanelZ);
                                     panelHint();
                                     p.setOpacity(kUsable);
@@ -86,14 +86,14 @@ void Chopping::enter() {
 
 bool Chopping::press() {
     const Vec2 at = k.touch().world;
-    Sprite& panel = sprite("knifePanel");
+    Sprite& panel = sprite(n_.leafKnife);
     if (usable(panel) && hit(panel, at)) {
         play(kitchen::kPickSound);
         hold(panel, v_.panelHeld);
         k.parkHand();
         return true;
     }
-    Sprite& knife = sprite("knife");
+    Sprite& knife = sprite(n_.knife);
     if (usable(knife) && hit(knife, at)) {
         play(kitchen::kPickSound);
         hold(knife, v_.knifeHeld);
@@ -101,7 +101,7 @@ bool Chopping::press() {
         knife.setZ(s_.knifeZ);
         return true;
     }
-    Sprite& board = sprite("board");
+    Sprite& board = sprite(n_.board);
     if (usable(board) && hit(board, at)) {
         pickBoard(board);
         return true;
@@ -122,17 +122,17 @@ void Chopping::drag() {
 void Chopping::release() {
     const int held = k.recipe().dragItemId;
     if (held == v_.panelHeld) {
-        Sprite& panel = sprite("knifePanel");
+        Sprite& panel = sprite(n_.leafKnife);
         letGo(panel);
         k.LockInput(0.6);
         play(kExitSound);
         panel.run(sequence(moveTo(0.5, k.P(kPanelIn)), call([this] { panelHint(); })));
     } else if (held == v_.knifeHeld) {
         // The knife stays where it was let go.
-        letGo(sprite("knife"));
+        letGo(sprite(n_.knife));
         knifeHint();
     } else if (held == v_.boardHeld) {
-        Sprite& board = sprite("board");
+        Sprite& board = sprite(n_.board);
         k.HideArrowIndication(1);
         letGo(board);
         k.LockInput(0.6);
@@ -144,25 +144,25 @@ void Chopping::release() {
 }
 
 void Chopping::panelHint() {
-    const Vec2 at = sprite("knifePanel").position();
+    const Vec2 at = sprite(n_.leafKnife).position();
     hint(at + Vec2{0, -30}, at + Vec2{70, -30});
 }
 
 void Chopping::knifeHint() {
-    const float x = sprite("knife").position().x, y = sprite("knifePanel").position().y;
+    const float x = sprite(n_.knife).position().x, y = sprite(n_.leafKnife).position().y;
     hint({x, y}, {x, y - 100});
 }
 
 void Chopping::knifeIn() {
-    Sprite& knife = sprite("knife");
+    Sprite& knife = sprite(n_.knife);
     knife.setVisible(true);
     knife.run(sequence(backOut(moveTo(0.5, k.P(s_.knifeSpot))), call([this] {
                            knifeHint();
-                           sprite("knife").setOpacity(kUsable);
+                           sprite(n_.knife).setOpacity(kUsable);
                        })));
 }
 
-void Chopping::boardHint() { hint(sprite("board").position(), sprite("plate").position()); }
+void Chopping::boardHint() { hint(sprite(n_.board).position(), sprite(n_.plate).position()); }
 
 void Chopping::pickBoard(Sprite& board) {
     play(kitchen::kPickSound);
@@ -175,7 +175,7 @@ void Chopping::pickBoard(Sprite& board) {
 }
 
 void Chopping::dragPanel() {
-    Sprite& panel = sprite("knifePanel");
+    Sprite& panel = sprite(n_.leafKnife);
     const float x = std::max(k.touch().world.x, k.P(kPanelIn).x);
     panel.setPosition(x, panel.position().y);
     if (x <= k.P(kLeafCutAt, 0).x) return;
@@ -184,17 +184,17 @@ void Chopping::dragPanel() {
     play(kKnifeSound);
     panel.run(sequence(
         backIn(moveBy(0.3, {50, 0})), call([this] {
-            Sprite& leaf = sprite("leaf");
+            Sprite& leaf = sprite(n_.leaf);
             done(leaf.position());
             leaf.run(sequence(jumpBy(0.5, {0, 0}, 50, 1), together(moveBy(0.5, {0, -1000}), fadeTo(0.5, 0))));
             play(kExitSound);
-            Sprite& p = sprite("knifePanel");
+            Sprite& p = sprite(n_.leafKnife);
             p.run(sequence(backIn(moveTo(0.5, p.position() + Vec2{1000, 0})), hide(), call([this] { knifeIn(); })));
         })));
 }
 
 void Chopping::dragKnife() {
-    Sprite& knife = sprite("knife");
+    Sprite& knife = sprite(n_.knife);
     const Sprite& target = slice(s_.cutIndex);
     const float y = std::min(k.touch().world.y, target.position().y + 80);
     knife.setPosition(knife.position().x, y);
@@ -221,7 +221,7 @@ void Chopping::cutFeedback() {
 }
 
 void Chopping::afterCut() {
-    Sprite& knife = sprite("knife");
+    Sprite& knife = sprite(n_.knife);
     if (s_.cutIndex - 1 < s_.chopCount) {
         --s_.knifeZ;
         knife.setZ(kKnifeZ);
@@ -231,17 +231,17 @@ void Chopping::afterCut() {
     }
     play(kEnterSound);
     knife.run(sequence(backIn(moveTo(0.5, knife.position() - Vec2{1000, 0})), hide()));
-    Sprite& plate = sprite("plate");
+    Sprite& plate = sprite(n_.plate);
     plate.setVisible(true);
     plate.run(bounceOut(moveTo(0.6, k.P(kPlateHome))));
     k.camera().go({.to = s_.savedCamera, .scale = k.U(), .seconds = 1, .arrived = [this] {
-                       sprite("board").setOpacity(kUsable);
+                       sprite(n_.board).setOpacity(kUsable);
                        boardHint();
                    }});
 }
 
 void Chopping::dragBoard() {
-    Sprite& board = sprite("board");
+    Sprite& board = sprite(n_.board);
     const Vec2 at = k.touch().world;
     board.setPosition(at.x, std::max(at.y, k.P(0, v_.boardLowest).y));
     k.placeProbe(at);
@@ -254,7 +254,7 @@ void Chopping::dragBoard() {
     const Vec2 dropped = board.position();
     board.run(sequence(moveTo(0.3, k.P(kBoardPours)), rotateTo(0.3, 30), call([this] { slidePieces(); }), delay(1.8),
                        call([this] {
-                           Sprite& plate = sprite("plate");
+                           Sprite& plate = sprite(n_.plate);
                            done(plate.position());
                            plate.run(squash());
                        }),
@@ -265,7 +265,7 @@ void Chopping::slidePieces() {
     const Vec2 to = stretched(ctx().metrics, kOntoPlate);
     for (int i = 1; i <= s_.chopCount; ++i) {
         Sprite& p = piece(i);
-        Sprite& onPlate = sprite(fmt::format("plateFruit{}", i));
+        Sprite& onPlate = sprite(fmt::format(fmt::runtime(n_.plateFruit), i));
         p.run(sequence(delay(0.2 * i), moveTo(0.5, to), call([this, &onPlate] {
                            play(kPutSound);
                            onPlate.run(squash());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/action.h"
 #include "kitchens/station/station_step.h"
@@ -23,11 +24,23 @@ struct ChopState {
 /// Chopping on the cutting board, as the juice and the cupcake kitchens share it: the fruit lands
 /// on the board, its leaf is cut off with the leaf knife, the chopping knife cuts it into pieces
 /// one step further left each time, and the board is tipped over the fruit plate. It works on the
-/// layout's rows "board", "boardFruit", "slice{n}", "piece{n}", "leaf", "knifePanel", "knife",
-/// "plate" and "plateFruit{n}"; its `enter` is the fruit's landing on the board.
+/// layout's rows that `Names` gives; its `enter` is the fruit's landing on the board.
 class Chopping : public StationStep {
 public:
+    /// The layout's rows it works on; the numbered ones with {} for the number, 1 first.
+    struct Names {
+        std::string_view board = "board";
+        std::string_view boardFruit = "boardFruit";
+        std::string_view slice = "slice{}";  ///< the whole fruit, one slice a cut
+        std::string_view piece = "piece{}";  ///< on the board, one a cut
+        std::string_view leaf = "leaf";
+        std::string_view leafKnife = "knifePanel";
+        std::string_view knife = "knife";
+        std::string_view plate = "plate";
+        std::string_view plateFruit = "plateFruit{}";
+    };
     struct Values {
+        Names names{};
         int pieces = 4;  ///< the board's and the plate's pieces in the layout
         float boardLowest = -867;
         /// What the finger holds, for the frame's touch routing.
@@ -39,7 +52,7 @@ public:
     };
 
     Chopping(kitchen::Kitchen& kitchen, const kitchen::Layout& layout, ChopState& state, Values values)
-        : StationStep(kitchen, layout), s_(state), v_(std::move(values)) {}
+        : StationStep(kitchen, layout), s_(state), v_(std::move(values)), n_(v_.names) {}
 
     /// The fruit's pictures on the board and the plate, for `ChopState::fruit`.
     void prepare();
@@ -69,6 +82,7 @@ private:
 
     ChopState& s_;
     Values v_;
+    const Names& n_;
 };
 
 }  // namespace station

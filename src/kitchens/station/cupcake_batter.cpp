@@ -35,7 +35,7 @@ protected:
         cup().savedCamera = {};
     }
     /// The completion burst over the mixing bowl, with the praise voice.
-    void doneAtBowl() { done(sprite("bowl").position()); }
+    void doneAtBowl() { done(sprite("mixingBowl").position()); }
     void stopSounds() { ctx().audio.stopAllEffects(); }
     /// 1000 design units along x, as the tools are parked.
     Vec2 aside(float dx) const { return {dx * k.context().metrics.sx(), 0}; }
@@ -54,7 +54,16 @@ public:
     explicit StrawberryStep(CupCakeMakingView& v)
         : CupStep(v),
           chop_(v, v.layout(), v.cup(),
-                {.pieces = 4,
+                {.names = {.board = "cuttingBoard",
+                           .boardFruit = "boardFruit",
+                           .slice = "fruitStages{}",
+                           .piece = "fruitPieces{}",
+                           .leaf = "fruitLeaf",
+                           .leafKnife = "leafKnife",
+                           .knife = "chopKnife",
+                           .plate = "fruitPlate",
+                           .plateFruit = "plateFruits{}"},
+                 .pieces = 4,
                  .boardLowest = -847,
                  .panelHeld = kLeafKnifeHeld,
                  .knifeHeld = kKnifeHeld,
@@ -63,27 +72,28 @@ public:
 
     void enter() override {
         app::Context& c = ctx();
-        Sprite& basket = sprite("basket");
+        Sprite& basket = sprite("fruitBasket");
         basket.run(sequence(show(), delay(0.2), call([this] { play(kToolSound); }),
                             moveTo(0.3, {basket.position().x, k.P(0, -582).y}), delay(0.3), squash()));
         const float turn = static_cast<float>(c.random.uniform(10, 20));
         for (int i = 1; i <= 3; ++i) {
             const float height = static_cast<float>(c.random.uniform(10, 15));
-            sprite(fmt::format("basketFruit{}", i))
+            sprite(fmt::format("basketFruits{}", i))
                 .run(sequence(delay(0.2 * i + 0.5),
                               together(rotateBy(0.3, turn), jumpBy(0.3, {0, 0}, height, 1), squash()),
                               rotateBy(0.2, -turn)));
         }
-        sprite("board").run(sequence(delay(2), show(), call([this] { play(kEnterSound); }),
-                                     bounceOut(moveTo(0.6, k.P(kBoardHome))), call([this] {
-                                         Sprite& b = sprite("basket");
-                                         k.ShowArrowIndication(180, b.position() + k.P(0, 65), 1);
-                                         b.setOpacity(kUsable);
-                                     })));
+        sprite("cuttingBoard")
+            .run(sequence(delay(2), show(), call([this] { play(kEnterSound); }),
+                          bounceOut(moveTo(0.6, k.P(kBoardHome))), call([this] {
+                              Sprite& b = sprite("fruitBasket");
+                              k.ShowArrowIndication(180, b.position() + k.P(0, 65), 1);
+                              b.setOpacity(kUsable);
+                          })));
     }
 
     bool press() override {
-        Sprite& basket = sprite("basket");
+        Sprite& basket = sprite("fruitBasket");
         if (usable(basket) && hit(basket, k.touch().world)) {
             tapBasket(basket);
             return true;
@@ -100,7 +110,7 @@ private:
         k.HideArrowIndication(1);
         basket.setOpacity(kUnusable);
         basket.run(squash());
-        sprite("basketFruit3").setVisible(false);
+        sprite("basketFruits3").setVisible(false);
         CupState& c = cup();
         c.knifeStep = 25;
         c.chopCount = 4;
@@ -121,13 +131,13 @@ private:
         return sequence(
             rotateTo(0.5, 0), call([this] { chop_.cameraBack(0.5); }), moveTo(0.5, k.P(kBoardHome)), call([this] {
                 play(kExitSound);
-                Sprite& basket = sprite("basket");
+                Sprite& basket = sprite("fruitBasket");
                 basket.run(sequence(backIn(moveTo(0.5, basket.position() + Vec2{1000, 0})), fadeTo(0, 0), hide()));
             }),
             backIn(moveTo(0.5, dropped - Vec2{1000, 0})), hide(), call([this] {
                 play(kToolSound);
-                sprite("plate").run(together(jumpBy(0.5, {0, 0}, 50, 1), moveTo(0.5, k.P(kPlateAside))));
-                sprite("bowl").run(moveTo(0.5, k.P(kBowlHome)));
+                sprite("fruitPlate").run(together(jumpBy(0.5, {0, 0}, 50, 1), moveTo(0.5, k.P(kPlateAside))));
+                sprite("mixingBowl").run(moveTo(0.5, k.P(kBowlHome)));
                 k.setToolStep(1);
                 k.ToolEffect();
             }));
@@ -168,7 +178,7 @@ public:
         if (dish.tag() != kDishTakes) return false;
         const Vec2 inDish = dish.toLocal(k.touch().screen);
         for (int e = 1; e <= 2; ++e) {
-            Sprite& egg = sprite(fmt::format("dishEgg{}", e));
+            Sprite& egg = sprite(fmt::format("dishEggs{}", e));
             if (!egg.visible() || !egg.boundingBox().contains(inDish)) continue;
             pickEgg(e, egg);
             return true;
@@ -205,7 +215,7 @@ public:
         k.LockInput(0.6);
         k.HideArrowIndication(1);
         egg->run(sequence(moveTo(0.3, cup().toolHome), place(kParked)));
-        sprite(fmt::format("dishEgg{}", e)).setVisible(true);
+        sprite(fmt::format("dishEggs{}", e)).setVisible(true);
         k.recipe().dragItemId = 0;
     }
 
@@ -255,7 +265,7 @@ private:
     void empty(Sprite& egg) {
         k.LockInput(3);
         const int e = k.recipe().dragItemId - kFirstEgg + 1;
-        sprite(fmt::format("eggLiquid{}", e)).run(sequence(delay(0.6), fadeTo(0.2, 255)));
+        sprite(fmt::format("eggLiquids{}", e)).run(sequence(delay(0.6), fadeTo(0.2, 255)));
         egg.run(sequence(together(animate({"Egg_Animation_3.png", "Egg_Animation_4.png", "Egg_Animation_5.png",
                                            "Egg_Animation_6.png"},
                                           0.2),
@@ -653,7 +663,7 @@ public:
         k.SlideToolOut(
             sprite("sugarSpoon"), 0.2, 1000, kExitSound,
             [this] {
-                Sprite& plate = sprite("plate");
+                Sprite& plate = sprite("fruitPlate");
                 hint(plate.position(), k.P(775, -606));
                 plate.setOpacity(kUsable);
             },
@@ -662,7 +672,7 @@ public:
 
     bool press() override {
         const Vec2 at = k.touch().world;
-        Sprite& plate = sprite("plate");
+        Sprite& plate = sprite("fruitPlate");
         if (usable(plate) && hit(plate, at)) {
             play(kPickSound);
             hold(plate, kPlateHeld);
@@ -698,7 +708,7 @@ public:
     void release() override {
         const int held = k.recipe().dragItemId;
         if (held == kPlateHeld) {
-            Sprite& plate = sprite("plate");
+            Sprite& plate = sprite("fruitPlate");
             letGo(plate);
             cameraBack(0.5);
             k.LockInput(0.6);
@@ -721,7 +731,7 @@ public:
 
 private:
     void dragPlate() {
-        Sprite& plate = sprite("plate");
+        Sprite& plate = sprite("fruitPlate");
         const Vec2 at = k.touch().world;
         plate.setPosition(atLeastY(k, at, kPlateLowest));
         k.placeProbe(at);
@@ -741,9 +751,9 @@ private:
     }
 
     void tipFruit() {
-        sprite("plate").setZ(1);
+        sprite("fruitPlate").setZ(1);
         for (int i = 1; i <= cup().chopCount; ++i)
-            sprite(fmt::format("plateFruit{}", i))
+            sprite(fmt::format("plateFruits{}", i))
                 .run(sequence(delay(0.2 * i), moveTo(0.4, kFruitIntoBowl), call([this] { play(kPutSound); }), hide()));
         sprite("bowlStrawberry").run(sequence(delay(0.5), fadeTo(1.3, 255)));
     }
@@ -761,7 +771,7 @@ private:
     /// The whisk out of the bowl: its sound and its beating stop until it is back in.
     void whiskOut() {
         ctx().audio.stopEffect(cup().drillSoundId);
-        sprite("bowl").setTag(0);
+        sprite("mixingBowl").setTag(0);
         Sprite& whisk = sprite("whisk");
         whisk.stopAllActions();
         whisk.setImage("ChoclateMixer_1.png");
@@ -776,7 +786,7 @@ private:
         whisk.setPosition(at);
         k.setProbeScale(0.5f);
         k.placeProbe({at.x, at.y - kWhiskProbeBelow * k.context().metrics.sy()});
-        Sprite& bowl = sprite("bowl");
+        Sprite& bowl = sprite("mixingBowl");
         if (!k.probeMeets(bowl) || !onScreen(k, kWhiskZone).contains(at)) {
             whiskOut();
             whisk.setZ(3);
@@ -799,7 +809,7 @@ private:
         Sprite& probe = k.probe();
         if (count <= kWhiskStages[0].upTo) {
             batter.setImage(kWhiskStages[0].image);
-            for (const char* name : {"bowlFlour", "bowlStrawberry", "bowlSugar", "eggLiquid1", "eggLiquid2"})
+            for (const char* name : {"bowlFlour", "bowlStrawberry", "bowlSugar", "eggLiquids1", "eggLiquids2"})
                 sprite(name).setOpacity(0);
         } else if (count <= kWhiskStages[2].upTo) {
             batter.setImage(count <= kWhiskStages[1].upTo ? kWhiskStages[1].image : kWhiskStages[2].image);

@@ -72,15 +72,15 @@ void CupCakeMakingView::buildProduct() {
     layout_.build(*this, cupcakeEquipment());
     const Layout& l = layout_;
     // Shown but not yet usable: each becomes usable when its step comes.
-    for (const char* name : {"basket", "board", "knifePanel", "knife", "plate", "bowl", "sugarSpoon", "batterGlass",
-                             "ribbonPanel", "tray", "bagPanel"})
+    for (const char* name : {"fruitBasket", "cuttingBoard", "leafKnife", "chopKnife", "fruitPlate", "mixingBowl",
+                             "sugarSpoon", "batterGlass", "ribbonPanel", "bakingTray", "bagPanel"})
         l.sprite(name).setOpacity(kUnusable);
     // Tags carry the tools' states and the counters of repeated moves: all start at 0.
     for (const char* name :
-         {"eggDish",     "flourSpoon",  "sifter",     "sifterFlour", "whisk",    "bowl",       "bowlBatter",
-          "batterGlass", "ribbonPanel", "pipingBag",  "tray",        "ovenDoor", "ovenButton", "decoCupcake",
-          "item2",       "item3",       "item4",      "item5",       "item6",    "knifePanel", "knife",
-          "board",       "plate",       "sugarSpoon", "bagPanel"})
+         {"eggDish",      "flourSpoon",  "sifter",      "sifterFlour", "whisk",       "mixingBowl", "bowlBatter",
+          "batterGlass",  "ribbonPanel", "pipingBag",   "bakingTray",  "ovenDoor",    "ovenButton", "decoCupcake",
+          "itemLayers2",  "itemLayers3", "itemLayers4", "itemLayers5", "itemLayers6", "leafKnife",  "chopKnife",
+          "cuttingBoard", "fruitPlate",  "sugarSpoon",  "bagPanel"})
         l.node(name).setTag(kIdle);
     l.node("linerBatter").setAnchor({0.5f, 0});
     l.node("icingFlow").setAnchor({0.5f, 1});
@@ -111,7 +111,7 @@ void CupCakeMakingView::buildColourList() {
 
 DecorationTable CupCakeMakingView::decorationTable() const {
     auto layer = [this](int c) {
-        return &layout_.sprite(c == 1 ? std::string("decoCupcake") : fmt::format("item{}", c));
+        return &layout_.sprite(c == 1 ? std::string("decoCupcake") : fmt::format("itemLayers{}", c));
     };
     DecorationTable t{.iconImage = "CupCakeDecoIcon_{}.png",
                       .thumbImage = "CupCakeDecoSubThmb_{}_{}.png",
@@ -201,9 +201,10 @@ void CupCakeMakingView::ScrollBackgroundEffect() {
                     .arrived = [this] { ToolEffect(); }});
             return;
         case 1: {
-            for (const char* name : {"bag1", "bag2", "bag3", "bag4", "batterGlass", "glassFront"})
+            for (const char* name :
+                 {"bagLayers1", "bagLayers2", "bagLayers3", "bagLayers4", "batterGlass", "glassFront"})
                 l.node(name).setVisible(true);
-            Sprite& bowl = l.sprite("bowl");
+            Sprite& bowl = l.sprite("mixingBowl");
             bowl.run(together(moveTo(kPan, P(kBowlAtBag)), jumpBy(kPan, {0, 0}, kBowlHop, 1)));
             cam.go({.to = from + kToBag, .scale = U(), .seconds = kPan, .arrived = [this] {
                         if (Step* s = step(kBagStation)) s->enter();
@@ -296,7 +297,7 @@ void CupCakeMakingView::ApplyItem(int c, int item) {
             d.panels().showDone();
             return;
         case 6: {
-            Sprite& topping = layout_.sprite("item6");
+            Sprite& topping = layout_.sprite("itemLayers6");
             topping.setImage(fmt::format("CupCake_Deco_UseItms_6_{}.png", item));
             topping.setTag(item);
             ctx_.state.RankItem[16] = item;

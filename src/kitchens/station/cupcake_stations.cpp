@@ -33,8 +33,8 @@ protected:
     /// A lower bound on the touch's height that scales with the width, as the stations' do.
     Vec2 atLeastWideY(Vec2 at, float y) const { return {at.x, std::max(at.y, y * k.context().metrics.sx())}; }
     /// The bag in its glass stretches one way, then the other.
-    void squashBag() { sprite("bag1").run(squash()); }
-    void doneAtBag() { done(sprite("bag1").position()); }
+    void squashBag() { sprite("bagLayers1").run(squash()); }
+    void doneAtBag() { done(sprite("bagLayers1").position()); }
 
     CupCakeMakingView& v_;
 };
@@ -61,14 +61,14 @@ public:
 
     /// The camera has come down to the glass, with the bowl beside it.
     void enter() override {
-        Sprite& bowl = sprite("bowl");
+        Sprite& bowl = sprite("mixingBowl");
         bowl.setOpacity(kUsable);
         hint(bowl.position(), k.P(kBowlHint));
     }
 
     bool press() override {
         const Vec2 at = k.touch().world;
-        Sprite& bowl = sprite("bowl");
+        Sprite& bowl = sprite("mixingBowl");
         if (usable(bowl) && hit(bowl, at)) {
             play(kPickSound);
             hold(bowl, kBowlHeld);
@@ -93,7 +93,7 @@ public:
             ribbon.setImage("CupCake_Move_Ribin.png");
             return true;
         }
-        Sprite& confirm = sprite("colourDone");
+        Sprite& confirm = sprite("colourDoneButton");
         if (confirm.visible() && usable(confirm) && hit(confirm, at)) {
             colourDone(confirm);
             return true;
@@ -105,7 +105,7 @@ public:
         const int held = k.recipe().dragItemId;
         if (held != kBowlHeld && held != kRibbonHeld) return;
         const bool bowl = held == kBowlHeld;
-        Sprite& tool = sprite(bowl ? "bowl" : "ribbonPanel");
+        Sprite& tool = sprite(bowl ? "mixingBowl" : "ribbonPanel");
         const Vec2 at = atLeastWideY(k.touch().world, bowl ? kBowlLowest : kRibbonLowest);
         tool.setPosition(at);
         k.placeProbe(at);
@@ -124,14 +124,14 @@ public:
         const int held = k.recipe().dragItemId;
         if (held != kBowlHeld && held != kRibbonHeld) return;
         const bool bowl = held == kBowlHeld;
-        Sprite& tool = sprite(bowl ? "bowl" : "ribbonPanel");
+        Sprite& tool = sprite(bowl ? "mixingBowl" : "ribbonPanel");
         letGo(tool);
         play(kExitSound);
         k.LockInput(0.6);
         k.HideArrowIndication(1);
         tool.setVisible(true);
         tool.run(sequence(backOut(moveTo(0.5, k.P(bowl ? kBowlAtBag : kRibbonHome))), call([this, bowl] {
-                              Sprite& t = sprite(bowl ? "bowl" : "ribbonPanel");
+                              Sprite& t = sprite(bowl ? "mixingBowl" : "ribbonPanel");
                               t.setImage(bowl ? "FloarBowal_Back_1.png" : "CupCake_Pnl_Ribin.png");
                               hint(t.position(), k.P(bowl ? kBowlHint : kRibbonHint));
                               t.setOpacity(kUsable);
@@ -145,7 +145,7 @@ private:
     }
 
     void pour() {
-        sprite("bowl").setZ(0);
+        sprite("mixingBowl").setZ(0);
         Sprite& stream = sprite("pourStream");
         stream.setZ(0);
         ctx().play("liquid_3sec.mp3", true);
@@ -166,10 +166,11 @@ private:
         stream.stopAllActions();
         stream.setVisible(false);
         done(sprite("glassBatter").position());
-        sprite("bowl").run(sequence(backOut(rotateTo(0.5, 0)), backIn(moveBy(0.5, {1000, 0})), hide(), call([this] {
-                                        showTapHand(k.P(kGlassTap));
-                                        sprite("batterGlass").setOpacity(kUsable);
-                                    })));
+        sprite("mixingBowl")
+            .run(sequence(backOut(rotateTo(0.5, 0)), backIn(moveBy(0.5, {1000, 0})), hide(), call([this] {
+                              showTapHand(k.P(kGlassTap));
+                              sprite("batterGlass").setOpacity(kUsable);
+                          })));
     }
 
     void closeBag(Sprite& glass) {
@@ -177,8 +178,9 @@ private:
         glass.setTag(kHeld);
         glass.setOpacity(kUnusable);
         hideTapHand();
-        for (const char* name : {"glassBatter", "bag2", "bag3", "bag4"}) sprite(name).setVisible(false);
-        sprite("bag1").setImage("CupCake_Liq_Bag.png");
+        for (const char* name : {"glassBatter", "bagLayers2", "bagLayers3", "bagLayers4"})
+            sprite(name).setVisible(false);
+        sprite("bagLayers1").setImage("CupCake_Liq_Bag.png");
         squashBag();
         doneAtBag();
         Sprite& ribbon = sprite("ribbonPanel");
@@ -221,7 +223,7 @@ private:
     }
 
     void colourPanelAway() {
-        sprite("colourDone")
+        sprite("colourDoneButton")
             .run(sequence(delay(0.2),
                           together(rotateTo(0.3, 0), moveBy(0.3, {0, 800}), call([this] { play(kExitSound); })),
                           hide()));
@@ -272,7 +274,7 @@ public:
     /// The camera has come to the oven: the tray and the bag come in, the glass goes.
     void enter() override {
         play(kEnterSound);
-        Sprite& tray = sprite("tray");
+        Sprite& tray = sprite("bakingTray");
         tray.setVisible(true);
         tray.run(moveTo(0.5, k.P(kTrayHome)));
         Sprite& panel = sprite("bagPanel");
@@ -283,7 +285,7 @@ public:
                                hint(p.position(), k.P(kBagHint));
                                p.setOpacity(kUsable);
                            })));
-        for (const char* name : {"bag1", "bag2", "bag3", "bag4", "batterGlass", "glassFront"})
+        for (const char* name : {"bagLayers1", "bagLayers2", "bagLayers3", "bagLayers4", "batterGlass", "glassFront"})
             sprite(name).setVisible(false);
     }
 
@@ -294,7 +296,7 @@ public:
             pickBag(panel);
             return true;
         }
-        Sprite& tray = sprite("tray");
+        Sprite& tray = sprite("bakingTray");
         if (usable(tray) && hit(tray, at)) {
             tray.setImage("CupCake_Plat_Back_1.png");
             play(kPickSound);
@@ -336,13 +338,13 @@ public:
         if (held == kBagHeld) {
             releaseBag();
         } else if (held == kTrayHeld) {
-            Sprite& tray = sprite("tray");
+            Sprite& tray = sprite("bakingTray");
             letGo(tray);
             play(kExitSound);
             k.LockInput(0.6);
             k.HideArrowIndication(1);
             tray.run(sequence(moveTo(0.5, cup().trayHome), call([this] {
-                                  Sprite& t = sprite("tray");
+                                  Sprite& t = sprite("bakingTray");
                                   t.setImage("CupCake_Plat_Back.png");
                                   hint(t.position(), k.P(kTrayHint));
                               })));
@@ -409,7 +411,7 @@ private:
         panel.setOpacity(0);
         panel.setVisible(false);
         bag.run(sequence(backOut(moveBy(0.5, {1000, 0})), hide()));
-        done(sprite("tray").position());
+        done(sprite("bakingTray").position());
         k.camera().go({.to = cup().savedCamera, .scale = k.U(), .seconds = 0.5, .arrived = [this] {
                            showTapHand(k.P(kDoorTap));
                            sprite("ovenDoor").setTag(kDoorOpens);
@@ -437,7 +439,7 @@ private:
     }
 
     void dragTray() {
-        Sprite& tray = sprite("tray");
+        Sprite& tray = sprite("bakingTray");
         const Vec2 at{k.touch().world.x, std::max(k.touch().world.y, kTrayLowest)};
         tray.setZ(kHeldZ);
         tray.setPosition(at);
@@ -450,7 +452,7 @@ private:
         k.parkProbe();
         tray.setZ(kTrayInsideZ);
         tray.run(sequence(together(moveTo(0.3, k.P(kTrayInOven)), scaleTo(0.3, 0.8f)), call([this] {
-                              Sprite& t = sprite("tray");
+                              Sprite& t = sprite("bakingTray");
                               t.setImage("CupCake_Plat_Back.png");
                               play(kPutSound);
                               done(t.position());
@@ -466,7 +468,7 @@ private:
         door.setImage("OvenDoor_2.png");
         play("DoorOpenSound.mp3");
         sprite("ovenShelf").run(moveTo(0.3, k.P(kShelfOut)));
-        Sprite& tray = sprite("tray");
+        Sprite& tray = sprite("bakingTray");
         if (!cup().ovenBaked) {
             hint(tray.position(), k.P(kTrayHint));
             tray.setOpacity(kUsable);
@@ -475,11 +477,11 @@ private:
         k.LockInput(0.6);
         tray.run(sequence(delay(0.3), call([this] {
                               play(kExitSound);
-                              sprite("tray").setZ(kHeldZ);
+                              sprite("bakingTray").setZ(kHeldZ);
                           }),
                           together(moveTo(0.5, k.P(kTrayHome)), scaleTo(0.5, 1), jumpBy(0.5, {0, 0}, 80, 1)),
                           call([this] {
-                              done(sprite("tray").position());
+                              done(sprite("bakingTray").position());
                               sprite("ovenDoor").setTag(kDoorCloses);
                               showTapHand(k.P(kDoorCloseBakedTap));
                           })));
@@ -518,7 +520,7 @@ private:
     }
 
     void bakeStarts() {
-        v_.layout().bar("ovenBar").run(progressTo(kBake, 100));
+        v_.layout().bar("ovenProgress").run(progressTo(kBake, 100));
         sprite("ovenSmoke").run(fadeTo(kBake, 255));
         sprite("linerBatter").run(fadeTo(kBake, 0));
         sprite("bakedCupcakes").run(fadeTo(kBake, 255));
@@ -527,7 +529,7 @@ private:
 
     void bakeEnds() {
         sprite("ovenSmoke").run(fadeTo(1, 0));
-        Sprite& tray = sprite("tray");
+        Sprite& tray = sprite("bakingTray");
         done(tray.position());
         k.camera().go({.to = cup().savedCamera, .scale = k.U(), .seconds = 1});
         cup().savedCamera = {};
@@ -574,13 +576,13 @@ void pickColour(CupCakeMakingView& v) {
         const app::ScreenMetrics& m = v.context().metrics;
         thumb.run(sequence(scaleTo(0.2, 0.9f * m.sx(), 0.9f * m.sy()), scaleTo(0.2, m.sx(), m.sy()), call([&v, i] {
                                const Layout& lay = v.layout();
-                               Sprite& bag = lay.sprite("bag1");
+                               Sprite& bag = lay.sprite("bagLayers1");
                                bag.setImage(fmt::format("CupCake_Liq_Bag_{}.png", i));
                                bag.run(squash());
                                v.context().audio.stopAllEffects();
                                v.praise();
                                v.ToolCompleteParticle(bag.position());
-                               lay.sprite("colourDone").setVisible(true);
+                               lay.sprite("colourDoneButton").setVisible(true);
                            })));
         return;
     }
