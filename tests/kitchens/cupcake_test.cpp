@@ -211,6 +211,11 @@ TEST(CupcakeKitchen, EachCategoryShowsOnTheCupcakeAndIsRecordedAndReplaced) {
     g.game.seconds(3);
     EXPECT_FALSE(g.shown("CommonDoneButton.png")) << "no Done before an item";
     openCategory(g, 2);
+    // Done stands hidden beside the strip: a tap there does nothing yet.
+    for (const NodeView& n : g.game.visibleNodes())
+        if (n.content == "CommonDoneButton.png") g.game.tap(n.box.centre());
+    g.game.seconds(8);
+    EXPECT_EQ(g.station(), 3) << "still decorating";
     ASSERT_TRUE(g.tap(g.names.thumbOf(2, 4)));
     g.game.seconds(0.7);
     EXPECT_FALSE(g.shown("CommonDoneButton.png")) << "the cream's Done waits for its reveal";

@@ -280,28 +280,28 @@ void CupCakeMakingView::ApplyItem(int c, int item) {
             ToolCompleteParticle(cup.position());
             cup.setTag(item);
             ctx_.state.RankItem[11] = item;
-            d.panels().showDone();
+            showDone();
             return;
         }
         case 2:
         case 3:
             // The cream's reveal shows Done only when it has ended.
-            d.apply(c, item, {.atEnd = [&d, c] {
+            d.apply(c, item, {.atEnd = [this, &d, c] {
                         d.layer(c).setVisible(true);
-                        d.panels().showDone();
+                        showDone();
                     }});
             return;
         case 4:
         case 5:
             d.apply(c, item, {.atTap = [&d, c] { d.layer(c).setVisible(true); }});
-            d.panels().showDone();
+            showDone();
             return;
         case 6: {
             Sprite& topping = layout_.sprite("itemLayers6");
             topping.setImage(fmt::format("CupCake_Deco_UseItms_6_{}.png", item));
             topping.setTag(item);
             ctx_.state.RankItem[16] = item;
-            d.panels().showDone();
+            showDone();
             topping.stopAllActions();
             topping.setVisible(true);
             topping.setOpacity(255);
@@ -315,6 +315,17 @@ void CupCakeMakingView::ApplyItem(int c, int item) {
         default:
             return;
     }
+}
+
+void CupCakeMakingView::showDone() {
+    decoration().panels().showDone();
+    doneShown_ = true;
+}
+
+bool CupCakeMakingView::doneTap(Vec2 screen) {
+    // Done stands hidden beside the strip until an item is on the cupcake: until then a tap
+    // there is no tap on Done.
+    return doneShown_ && Kitchen::doneTap(screen);
 }
 
 void CupCakeMakingView::decorationRelease() {

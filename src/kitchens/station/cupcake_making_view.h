@@ -66,6 +66,7 @@ public:
     void ApplyItem(int category, int item) override;
     void afterDecoration(double wait) override;
     void decorationRelease() override;
+    bool doneTap(eng::Vec2 screen) override;
     std::vector<eng::Node*> productNodes() override;
 
     CupState& cup() { return cup_; }
@@ -88,11 +89,13 @@ private:
     void boxUp();
 
     void buildColourList();
+    void showDone();
 
     kitchen::Layout layout_;
     CupState cup_;
     eng::ScrollView* colourList_ = nullptr;
     std::array<eng::Sprite*, 11> colourThumbs_{};
+    bool doneShown_ = false;
 };
 
 // The first station's steps, one per `toolStep`.
