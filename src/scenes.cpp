@@ -10,6 +10,7 @@
 #include "kitchens/cake/doll_cake_making_view.h"
 #include "kitchens/cake/wedding_cake_making_view.h"
 #include "kitchens/cookie/cookie_making_view.h"
+#include "kitchens/station/cupcake_making_view.h"
 #include "kitchens/station/ice_gola_maker_view.h"
 #include "kitchens/station/juice_making_view.h"
 
@@ -25,6 +26,7 @@ app::SceneTable makeSceneTable() {
     table.add("DollCakeMakingView", &cake::DollCakeMakingView::createScene, app::kDollCake);
     table.add("WeddingCakeMakingView", &cake::WeddingCakeMakingView::createScene, app::kWeddingCake);
     table.add("JuiceMakingView", &station::JuiceMakingView::createScene, app::kJuice);
+    table.add("CupCakeMakingView", &station::CupCakeMakingView::createScene, app::kCupcake);
     table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
     table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
     return table;

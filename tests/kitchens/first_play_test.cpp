@@ -4,6 +4,8 @@
 // kitchens' recipes are played by the touch bot, which follows their own hands.
 
 #include "kitchen_game.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -87,6 +89,7 @@ struct Tour {
         }
         say(fmt::format("tap hand at {:.0f},{:.0f}", seen->tip.x, seen->tip.y));
         const Vec2 tapped = seen->tip;
+        if (const char* dir = std::getenv("TOUR_SHOTS")) g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
         g.game.tap(tapped);
         ++taps;
         // The hand goes away, or on to the next thing to tap, once its tap has been taken.
@@ -134,7 +137,10 @@ struct Tour {
 };
 
 TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchToTheContest) {
-    Game g(Game::NewPlayer{});
+    const char* fs = std::getenv("TOUR_FRAME");
+    eng::Size frame{1136, 640};
+    if (fs) std::sscanf(fs, "%fx%f", &frame.w, &frame.h);
+    Game g(Game::NewPlayer{}, frame);
     Tour tour(g);
     std::string decorated;  // the kitchen last decorated, once per visit
     int stalls = 0;

@@ -69,6 +69,13 @@ inline const KitchenNames kGolaNames{app::kIceGola,
                                      "IceGola_Deco_UseItm_{}_{}.png",
                                      {{2, "SendWhichDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}}};
 
+inline const KitchenNames kCupcakeNames{app::kCupcake,
+                                        "CupCakeMakingView",
+                                        "CupCakeDecoIcon_{}.png",
+                                        "CupCakeDecoSubThmb_{}_{}.png",
+                                        "CupCake_Deco_UseItms_{}_{}.png",
+                                        {{3, "CookiDecoSubThmb_3_{1}.png"}, {5, "CakeDecoSubThmb_4_{1}.png"}}};
+
 using Scenes = std::vector<std::pair<std::string, app::SceneTable::Factory>>;
 
 /// A returning player's game with one kitchen to play; pictures still being drawn stand in.

@@ -34,20 +34,22 @@ void firstCookie(Game& g) { tapCookie(g, 1); }
 /// The kitchens whose walk-in is served as she asked from here; the juice and the ice gola, whose
 /// choices besides the items are made by touch, are served in their own tests.
 const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}, Kitchen{&kWeddingNames, 10},
-                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3}};
+                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
+                             Kitchen{&kCupcakeNames, 7}};
 const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
                                  Kitchen{&kDollNames, 9},
                                  Kitchen{&kWeddingNames, 10},
                                  Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
                                  Kitchen{&kJuiceNames, 3, nullptr, nullptr, nullptr, 1, 1},
-                                 Kitchen{&kGolaNames, 6, nullptr, nullptr, nullptr, 1, 1}};
+                                 Kitchen{&kGolaNames, 6, nullptr, nullptr, nullptr, 1, 1},
+                                 Kitchen{&kCupcakeNames, 7}};
 
 constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
 /// What the customer asks for, as her order shows it: the thumbnails in view outside the strips.
 std::vector<std::pair<int, int>> asked(Game& g) {
     auto regexOf = [](std::string pattern) {
-        pattern = std::regex_replace(pattern, std::regex(R"(\{\})"), "(\\d+)");
+        pattern = std::regex_replace(pattern, std::regex(R"(\{1?\})"), "(\\d+)");
         pattern = std::regex_replace(pattern, std::regex(R"(\.)"), "\\.");
         return std::regex(pattern);
     };
@@ -59,6 +61,11 @@ std::vector<std::pair<int, int>> asked(Game& g) {
         for (const auto& [thumb, borrowedBy] : thumbs) {
             std::smatch m;
             if (!std::regex_match(n.content, m, thumb)) continue;
+            // A borrowed picture that names its own kitchen's category outright: the item alone.
+            if (m.size() == 2) {
+                out.emplace_back(borrowedBy, std::stoi(m[1]));
+                break;
+            }
             const int c = std::stoi(m[1]);
             // A borrowed pattern names its own kitchen's category, which may be another here.
             const bool borrowed = std::any_of(g.names.borrowedThumbs.begin(), g.names.borrowedThumbs.end(),

@@ -32,12 +32,14 @@ struct Rub {
     std::string_view tool;
     Rect finger;
 };
-constexpr Rub kRubs[] = {{"IceGola_Tool.png", {1035, -60, 50, 110}}};
+/// (A tool is known by the start of its picture's name: the piping bag has one per colour.)
+constexpr Rub kRubs[] = {{"IceGola_Tool.png", {1035, -60, 50, 110}}, {"CupCake_Liq_Bag_", {525, -590, 150, 100}}};
 /// Where a choice stands below the arrow that marks it, in the world.
 constexpr Vec2 kAboveChoice{0, 65};
 /// Things tapped when nothing else is asked for, the first seen first: a choice's confirmation,
-/// then a choice.
-constexpr std::string_view kChoices[] = {"JM_Pnl_Glass_1.png", "IceGola_S2_PnlShap_1.png"};
+/// then a choice (a glass, a shape, an icing colour).
+constexpr std::string_view kChoices[] = {"JM_Pnl_Glass_1.png", "IceGola_S2_PnlShap_1.png",
+                                         "CupCake_Pnl_Bag_Color_1.png"};
 /// A choice's confirmation, tapped as soon as it shows.
 constexpr std::string_view kConfirm = "CommonDoneButton.png";
 
@@ -364,6 +366,9 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
         move(finger_);
         frame();
     }
+    // A tool that works where its head is goes on working once it has reached its place.
+    if (const std::optional<Rect> rub = rubbing(); rub && look().holding && !finished())
+        return scrub({rub->minX(), rub->minY()}, {rub->maxX(), rub->maxY()});
     lift();
 }
 
@@ -459,7 +464,7 @@ std::optional<Rect> TouchBot::rubbing() const {
     for (const Seen& s : worldSprites())
         if (s.node == held_)
             for (const Rub& r : kRubs)
-                if (s.image == r.tool) return r.finger;
+                if (s.image.starts_with(r.tool)) return r.finger;
     return std::nullopt;
 }
 
@@ -475,7 +480,9 @@ void TouchBot::unhinted() {
             if (arrow()) return carry({h.to});
             return scrub(h.from, h.to);
         }
-        lift();  // nothing is there to pick up any more: look for what else is asked
+        // Nothing is left where the last hint began: another tool of the same step may need
+        // no hint.
+        lift();
     }
     for (const Unhinted& u : kUnhinted)
         for (const Seen& s : worldSprites())

@@ -67,7 +67,7 @@ void Decoration::StartDecoration() {
     for (const DecorationCategory& c : table_.categories)
         if (c.layer) c.layer->setTag(0);
     panels_.popIcons();
-    if (!table_.doneEntersWithPanel) panels_.showDone();
+    if (!table_.doneEntersWithPanel && table_.doneShownAtStart) panels_.showDone();
     for (int c : table_.dimmed) panels_.icon(c).setOpacity(kDimmed);
 }
 

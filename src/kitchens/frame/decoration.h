@@ -60,6 +60,9 @@ struct DecorationTable {
     /// A dropped item's sound loops until it has landed, rather than playing once.
     bool loopPutSound = true;
     bool doneEntersWithPanel = true;  ///< see `PanelTable`
+    /// Done shows as decoration starts, where it does not come in with the panel; otherwise the
+    /// kitchen shows it (at the first item applied).
+    bool doneShownAtStart = true;
 };
 
 /// What a kitchen adds to one item's coming on, at its moments; all optional.

@@ -8,6 +8,7 @@
 #include "hud/hud_host.h"
 #include "kitchens/frame/kitchen.h"
 #include "kitchens/frame/layout.h"
+#include "kitchens/station/chopping.h"
 
 namespace station {
 
@@ -15,18 +16,11 @@ namespace station {
 std::span<const kitchen::Piece> juiceScenery();
 std::span<const kitchen::Piece> juiceEquipment();
 
-/// What the juice's stations share: the fruit and the glass chosen, the chopping's counters, the
-/// blender's ingredient in play and the camera saved before a close-up.
-struct JuiceState {
-    int fruit = 1;  ///< 1 to 3
-    int chopCount = 7;
-    int cutIndex = 1;  ///< the next slice to cut
-    float knifeStep = 0;
-    eng::Vec2 knifeSpot{585, -677};
-    int knifeZ = 9;
+/// What the juice's stations share: the fruit and its chopping (with the camera saved before a
+/// close-up), the blender's ingredient in play and the glass chosen.
+struct JuiceState : ChopState {
     int ingredient = 1;  ///< 1 ice, 2 milk, 3 butter, 4 salt
     int glass = 0;       ///< 1 to 6
-    eng::Vec2 savedCamera;
 };
 
 /// The juice kitchen (scene code 3): a fruit chosen from three baskets and chopped on a board,

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/scene_kit.h"
+#include "kitchens/station/chopping.h"
 #include "kitchens/station/juice_making_view.h"
 #include "kitchens/station/station_step.h"
 
@@ -16,8 +17,6 @@ using namespace kitchen;
 
 namespace {
 
-constexpr std::string_view kKnifeSound = "Knief.mp3";
-constexpr double kSquashStep = 0.15;
 /// Where the drag hints over the jug end.
 constexpr Vec2 kJugSpot{653, 311};
 constexpr Vec2 kJugArrow{651, 310};
@@ -48,6 +47,7 @@ protected:
 };
 
 // Station 0 ---------------------------------------------------------------------------------------
+// Station 0 ---------------------------------------------------------------------------------------
 
 /// The values of each fruit: cuts, the knife's step between them and where it starts, and whether
 /// its leaf comes off first.
@@ -59,16 +59,25 @@ struct Fruit {
 };
 constexpr Fruit kFruits[] = {{4, 25, {566, -697}, true}, {6, 20, {583, -659}, false}, {7, 16, {585, -677}, false}};
 constexpr int kMaxPieces = 7;
-constexpr Vec2 kPanelIn{552, -689};
-constexpr float kLeafCutAt = 590;
-constexpr Vec2 kBoardHome{669, -722};
-constexpr Vec2 kPlateHome{1120, -726};
-constexpr Vec2 kBoardArrow{1116, -682};
-constexpr float kBoardLowest = -867;
 
 class FruitStation : public JuiceStation {
 public:
-    using JuiceStation::JuiceStation;
+    explicit FruitStation(JuiceMakingView& v)
+        : JuiceStation(v),
+          chop_(v, v.layout(), v.juice(),
+                {.pieces = kMaxPieces,
+                 .boardLowest = -867,
+                 .panelHeld = kPanel,
+                 .knifeHeld = kKnife,
+                 .boardHeld = kBoard,
+                 .afterPour = [this](Vec2 dropped) {
+                     return sequence(rotateTo(0.5, 0), call([this] {
+                                         play(kExitSound);
+                                         chop_.cameraBack(0.5);
+                                     }),
+                                     backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), delay(1),
+                                     call([this] { k.goToNextStation(); }));
+                 }}) {}
 
     void enter() override {
         app::Context& c = ctx();
@@ -87,7 +96,7 @@ public:
         }
         Sprite& board = sprite("board");
         board.run(sequence(delay(2), show(), call([this] { play(kEnterSound); }),
-                           bounceOut(moveTo(0.6, k.P(kBoardHome))), call([this] { boardArrived(); })));
+                           bounceOut(moveTo(0.6, k.P(669, -722))), call([this] { boardArrived(); })));
     }
 
     bool press() override {
@@ -97,81 +106,14 @@ public:
                 chooseFruit(b);
                 return true;
             }
-        Sprite& panel = sprite("knifePanel");
-        if (usable(panel) && hit(panel, at)) {
-            play(kPickSound);
-            hold(panel, kPanel);
-            k.parkHand();
-            return true;
-        }
-        Sprite& knife = sprite("knife");
-        if (usable(knife) && hit(knife, at)) {
-            play(kPickSound);
-            hold(knife, kKnife);
-            k.parkHand();
-            knife.setZ(juice().knifeZ);
-            return true;
-        }
-        Sprite& board = sprite("board");
-        if (usable(board) && hit(board, at)) {
-            pickBoard(board);
-            return true;
-        }
-        return false;
+        return chop_.press();
     }
 
-    void drag() override {
-        switch (k.recipe().dragItemId) {
-            case kPanel:
-                dragPanel();
-                return;
-            case kKnife:
-                dragKnife();
-                return;
-            case kBoard:
-                dragBoard();
-                return;
-            default:
-                return;
-        }
-    }
-
-    void release() override {
-        switch (k.recipe().dragItemId) {
-            case kPanel: {
-                Sprite& panel = sprite("knifePanel");
-                letGo(panel);
-                k.LockInput(0.6);
-                play(kExitSound);
-                panel.run(sequence(moveTo(0.5, k.P(kPanelIn)), call([this] { panelHint(); })));
-                return;
-            }
-            case kKnife:
-                // The knife stays where it was let go.
-                letGo(sprite("knife"));
-                knifeHint();
-                return;
-            case kBoard: {
-                Sprite& board = sprite("board");
-                k.HideArrowIndication(1);
-                letGo(board);
-                k.LockInput(0.6);
-                play(kExitSound);
-                board.run(sequence(together(scaleTo(0.4, k.U()), moveTo(0.4, k.P(kBoardHome))),
-                                   call([this] { boardHint(); })));
-                k.gameLayer().stopAllActions();
-                cameraBack(0.5);
-                return;
-            }
-            default:
-                return;
-        }
-    }
+    void drag() override { chop_.drag(); }
+    void release() override { chop_.release(); }
 
 private:
     Sprite& basketOf(int b) const { return sprite(fmt::format("basket{}", b)); }
-    Sprite& slice(int j) const { return sprite(fmt::format("slice{}", j)); }
-    Sprite& piece(int j) const { return sprite(fmt::format("piece{}", j)); }
 
     void boardArrived() {
         if (k.orderMode()) k.hud().OrderBookShow();
@@ -204,189 +146,19 @@ private:
         j.chopCount = f.cuts;
         j.knifeStep = f.knifeStep;
         j.knifeSpot = f.knifeSpot;
-        for (int i = 1; i <= kMaxPieces; ++i) {
-            piece(i).setImage(fmt::format("JM_UseFruit_{}_Peace.png", b));
-            sprite(fmt::format("plateFruit{}", i)).setImage(fmt::format("JM_Plat_Fruit_{}.png", b));
-        }
-        for (int i = 1; i <= j.chopCount + 1; ++i) slice(i).setImage(fmt::format("JM_UseFruit_{}_{}.png", b, i));
-        Sprite& board = sprite("boardFruit");
-        board.setImage(fmt::format("JM_UseFruit_{}.png", b));
+        j.leaf = f.leaf;
+        chop_.prepare();
 
         // The fruit flies from its basket onto the board.
         Sprite& flying = app::addSprite(k.gameLayer(), ctx(), fmt::format("JM_UseFruit_{}.png", b),
                                         basket.position() + k.P(0, 30), 0.6f);
         play(kEnterSound);
-        flying.run(sequence(together(scaleTo(0.5, 1), jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, board.position())),
-                            call([this] { landed(); }), removeSelf()));
+        flying.run(sequence(
+            together(scaleTo(0.5, 1), jumpBy(0.5, {0, 0}, 100, 1), moveTo(0.5, sprite("boardFruit").position())),
+            call([this] { chop_.enter(); }), removeSelf()));
     }
 
-    void landed() {
-        JuiceState& j = juice();
-        const bool leaf = kFruits[j.fruit - 1].leaf;
-        if (leaf) {
-            Sprite& l = sprite("leaf");
-            l.setVisible(true);
-            l.run(squash());
-        }
-        Sprite& fruit = sprite("boardFruit");
-        fruit.run(sequence(squash(), call([this] {
-                               for (int i = 1; i <= juice().chopCount + 1; ++i) slice(i).setVisible(true);
-                               sprite("boardFruit").setVisible(false);
-                           })));
-        done(fruit.position());
-        juice().savedCamera = k.camera().target();
-        k.camera().go(
-            {.to = k.camera().target() + Vec2{80, 300}, .scale = 1.2f * k.U(), .seconds = 1, .arrived = [this, leaf] {
-                 if (leaf) {
-                     Sprite& panel = sprite("knifePanel");
-                     panel.run(sequence(backOut(moveTo(0.5, k.P(kPanelIn))), call([this] {
-                                            Sprite& p = sprite("knifePanel");
-                                            p.setZ(10);
-                                            panelHint();
-                                            p.setOpacity(kUsable);
-                                        })));
-                 } else {
-                     knifeIn();
-                 }
-             }});
-    }
-
-    void panelHint() {
-        const Vec2 at = sprite("knifePanel").position();
-        hint(at + Vec2{0, -30}, at + Vec2{70, -30});
-    }
-    void knifeHint() {
-        const float x = sprite("knife").position().x, y = sprite("knifePanel").position().y;
-        hint({x, y}, {x, y - 100});
-    }
-    void knifeIn() {
-        Sprite& knife = sprite("knife");
-        knife.setVisible(true);
-        knife.run(sequence(backOut(moveTo(0.5, k.P(juice().knifeSpot))), call([this] {
-                               knifeHint();
-                               sprite("knife").setOpacity(kUsable);
-                           })));
-    }
-
-    void dragPanel() {
-        Sprite& panel = sprite("knifePanel");
-        const float x = std::max(k.touch().world.x, k.P(kPanelIn).x);
-        panel.setPosition(x, panel.position().y);
-        if (x <= k.P(kLeafCutAt, 0).x) return;
-        panel.setOpacity(kUnusable);
-        letGo(panel);
-        play(kKnifeSound);
-        panel.run(sequence(
-            backIn(moveBy(0.3, {50, 0})), call([this] {
-                Sprite& leaf = sprite("leaf");
-                done(leaf.position());
-                leaf.run(sequence(jumpBy(0.5, {0, 0}, 50, 1), together(moveBy(0.5, {0, -1000}), fadeTo(0.5, 0))));
-                play(kExitSound);
-                Sprite& p = sprite("knifePanel");
-                p.run(sequence(backIn(moveTo(0.5, p.position() + Vec2{1000, 0})), hide(), call([this] { knifeIn(); })));
-            })));
-    }
-
-    void dragKnife() {
-        JuiceState& j = juice();
-        Sprite& knife = sprite("knife");
-        const Sprite& target = slice(j.cutIndex);
-        const float y = std::min(k.touch().world.y, target.position().y + 80);
-        knife.setPosition(knife.position().x, y);
-        if (y >= target.position().y - 100) return;
-        knife.setOpacity(kUnusable);
-        letGo(knife);
-        play(kKnifeSound);
-        const float cutX = knife.position().x;
-        knife.run(sequence(backIn(moveBy(0.3, {0, -50})), call([this] { cutFeedback(); }), delay(0.3),
-                           backIn(moveTo(0.5, {cutX - j.knifeStep, k.P(j.knifeSpot).y})),
-                           call([this] { afterCut(); })));
-    }
-
-    void cutFeedback() {
-        JuiceState& j = juice();
-        Sprite& t = slice(j.cutIndex);
-        k.ToolCompleteParticle(t.position());
-        t.run(sequence(scaleTo(kSquashStep, 0.9f, 1.1f), scaleTo(kSquashStep, 1.1f, 0.9f), scaleTo(kSquashStep, 1, 1)));
-        t.run(sequence(moveTo(0.2, t.position() + Vec2{150, 0}), hide()));
-        Sprite& p = piece(j.cutIndex);
-        p.run(sequence(delay(0.2), show(), together(squash(), jumpBy(0.3, {0, 0}, 10, 2))));
-        if (j.cutIndex++ == j.chopCount) {
-            k.praise();
-            for (int i = 1; i <= kMaxPieces + 1; ++i) slice(i).setVisible(false);
-        }
-    }
-
-    void afterCut() {
-        JuiceState& j = juice();
-        Sprite& knife = sprite("knife");
-        if (j.cutIndex - 1 < j.chopCount) {
-            --j.knifeZ;
-            knife.setZ(10);
-            knife.setOpacity(kUsable);
-            knifeHint();
-            return;
-        }
-        play(kEnterSound);
-        knife.run(sequence(backIn(moveTo(0.5, knife.position() - Vec2{1000, 0})), hide()));
-        Sprite& plate = sprite("plate");
-        plate.setVisible(true);
-        plate.run(bounceOut(moveTo(0.6, k.P(kPlateHome))));
-        k.camera().go({.to = j.savedCamera, .scale = k.U(), .seconds = 1, .arrived = [this] {
-                           sprite("board").setOpacity(kUsable);
-                           boardHint();
-                       }});
-    }
-
-    void boardHint() { hint(sprite("board").position(), sprite("plate").position()); }
-
-    void pickBoard(Sprite& board) {
-        play(kPickSound);
-        hold(board, kBoard);
-        k.parkHand();
-        board.setZ(5);
-        board.run(scaleTo(0.3, 0.7f * k.U()));
-        closeUp({-400, 250}, 1.2f);
-        k.ShowArrowIndication(-180, k.P(kBoardArrow), 1);
-    }
-
-    void dragBoard() {
-        Sprite& board = sprite("board");
-        const Vec2 at = k.touch().world;
-        board.setPosition(at.x, std::max(at.y, k.P(0, kBoardLowest).y));
-        k.placeProbe(at);
-        if (!k.DropTestProbe()) return;
-        k.HideArrowIndication(1);
-        letGo(board);
-        board.setOpacity(kUnusable);
-        board.setRotation(45);
-        k.parkProbe();
-        const Vec2 dropped = board.position();
-        board.run(sequence(
-            moveTo(0.3, k.P(893, -550)), rotateTo(0.3, 30), call([this] { slidePieces(); }), delay(1.8), call([this] {
-                Sprite& plate = sprite("plate");
-                done(plate.position());
-                plate.run(squash());
-            }),
-            rotateTo(0.5, 0), call([this] {
-                play(kExitSound);
-                cameraBack(0.5);
-            }),
-            backIn(moveTo(0.5, dropped + Vec2{1000, 0})), hide(), delay(1), call([this] { k.goToNextStation(); })));
-    }
-
-    void slidePieces() {
-        const Vec2 to = stretched(ctx().metrics, {603, 75});
-        for (int i = 1; i <= juice().chopCount; ++i) {
-            Sprite& p = piece(i);
-            Sprite& onPlate = sprite(fmt::format("plateFruit{}", i));
-            p.run(sequence(delay(0.2 * i), moveTo(0.5, to), call([this, &onPlate] {
-                               play(kPutSound);
-                               onPlate.run(squash());
-                           }),
-                           hide()));
-        }
-    }
+    Chopping chop_;
 };
 
 // Station 1 ---------------------------------------------------------------------------------------
