@@ -190,7 +190,7 @@ TEST(IceGolaKitchen, AWalkInServedTheShapeColourAndItemsSheAskedForIsPaidInFullA
     }
 }
 
-TEST(IceGolaKitchen, ABottleClickedShortIsPutBackByTheNextTouchAndStillPours) {
+TEST(IceGolaKitchen, ABottleClickedShortOrLetGoShortGoesBackAndStillPours) {
     for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
         Gola g(frame);
@@ -211,6 +211,13 @@ TEST(IceGolaKitchen, ABottleClickedShortIsPutBackByTheNextTouchAndStillPours) {
         ASSERT_TRUE(bottle);
         EXPECT_EQ(bottle->tag, 0) << "put back";
         EXPECT_LT(eng::distance(bottle->box.centre(), home), 8) << "at its place";
+        // Let go halfway to the plate: it goes home again.
+        g.drag(home, (home + g.screen({2195, -257})) * 0.5f, 20, 0.5);
+        g.game.seconds(1.2);
+        bottle = g.find("IceGola_ColorBottol_3_1.png");
+        ASSERT_TRUE(bottle);
+        EXPECT_EQ(bottle->tag, 0) << "let go short";
+        EXPECT_LT(eng::distance(bottle->box.centre(), home), 8) << "back at its place";
         g.drag(bottle->box.centre(), g.screen({2195, -257}), 20, 0.5);
         EXPECT_TRUE(g.until([&] { return g.find("CommonDoneButton.png").has_value(); }, 9)) << "poured";
     }
