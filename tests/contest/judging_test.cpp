@@ -1,0 +1,216 @@
+// A contest from the slot to the prize: the kitchen cooked and decorated by touch, the votes, the
+// podium, the result popup with its payout, the slot's cooldown and the way out.
+
+#include "contest_game.h"
+#include "kitchens/kitchen_game.h"
+
+namespace {
+
+using namespace contest_test;
+
+void saveSlots(HeadlessGame& game, std::array<int, 4> kitchens) {
+    eng::Store& store = game.context().store;
+    for (int slot = 1; slot <= 4; ++slot) {
+        store.setInt(fmt::format("ContestItemView_{}", slot), kitchens[static_cast<std::size_t>(slot - 1)]);
+        store.setInt(fmt::format("ContestItemViewName_{}", slot), 1);
+        store.setInt(fmt::format("ContestItemViewIcon_{}", slot), 1);
+    }
+}
+
+struct KitchenCase {
+    kitchens_test::KitchenNames names;
+    std::function<void(kitchens_test::Game&)> decorate;
+};
+
+/// Four categories of the cake kitchens' decoration, one item each.
+void decorateFour(kitchens_test::Game& g) {
+    for (int c = 1; c <= 4; ++c) kitchens_test::decorate(g, c, c);
+}
+
+TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
+    const std::vector<KitchenCase> cases{
+        {kitchens_test::kCakeNames, decorateFour},
+        {kitchens_test::kDollNames, decorateFour},
+    };
+    for (const KitchenCase& c : cases) {
+        SCOPED_TRACE(c.names.className);
+        kitchens_test::Game g(c.names);
+        HeadlessGame& game = g.game;
+        app::GameState& s = g.state();
+        s.LevelComplate = 9;  // every bakery open: stars are added without a cap
+        game.context().store.setBool("IsRivewDone", true);
+        saveSlots(game, {c.names.code, c.names.code == app::kCake ? 3 : 2, 4, 6});
+        ASSERT_TRUE(game.context().open("ContestView"));
+        game.seconds(3.5);
+        ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", c.names.code)));
+        game.seconds(0.5);
+        ASSERT_EQ(g.scene(), c.names.className);
+        EXPECT_EQ(s.ContestViewSelect, c.names.code);
+        EXPECT_EQ(s.ContestViewInt, 1);
+        EXPECT_FALSE(s.DirectTapLevel);
+        EXPECT_EQ(s.OrderPelay, 0);
+
+        g.cook();
+        game.seconds(1.6);
+        c.decorate(g);
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(until(
+            game, [&] { return sceneName(game) == "ContestView"; }, 8));
+        contest::ContestView* v = view(game);
+        ASSERT_TRUE(v);
+        EXPECT_FALSE(find(game, "ContestPopupPenal_1.png")) << "judging, not the hall";
+
+        voteFive(game, [](int) { return true; });
+        int sum = 0;
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_GE(v->rivalScore(r), 20);
+            EXPECT_LE(v->rivalScore(r), 180);
+            sum += v->rivalScore(r);
+        }
+        EXPECT_EQ(sum, 500);
+        ASSERT_TRUE(until(
+            game, [&] { return v->resultOpen(); }, 45));
+        game.seconds(0.6);  // the popup pops in
+        EXPECT_EQ(v->filledCount(), 4);
+        EXPECT_EQ(v->playerPlace(), 1);
+        EXPECT_TRUE(find(game, "ContestWinTrofy_1.png"));
+        EXPECT_TRUE(hasText(game, "+1000"));
+        EXPECT_TRUE(hasText(game, "+500"));
+
+        const int coins = s.TotalCoin, stars = s.TotalStar;
+        ASSERT_TRUE(until(
+            game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 7));
+        game.seconds(0.3);
+        EXPECT_EQ(s.ContestViewSelect, 0);
+        EXPECT_EQ(s.ContestViewInt, 0);
+        EXPECT_FALSE(s.ContestRewardEnable[1]);
+        EXPECT_GT(game.context().bridge.GetUserDefaultMillis("ContestRewardTime_1"), 0) << "the slot cools down";
+        EXPECT_EQ(s.RankItem[11], 0);
+        ASSERT_TRUE(until(
+            game, [&] { return s.TotalCoin == coins + 1000; }, 4));
+        EXPECT_EQ(s.TotalStar, stars + 500);
+        EXPECT_EQ(g.saved("TotalCoin"), s.TotalCoin);
+
+        ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+        ASSERT_TRUE(until(
+            game, [&] { return sceneName(game) == "Loding_Screen"; }, 2));
+        EXPECT_EQ(s.WhichFullAdDisplay, 2);
+        EXPECT_EQ(s.TotalCoin, coins + 1000) << "paid once";
+        EXPECT_TRUE(game.missingAssets().empty()) << fmt::format("{}", fmt::join(game.missingAssets(), ", "));
+    }
+}
+
+TEST(Contest, SlotOnePaysByPlaceEvenWhenTheResultIsClosedBeforeThePrizeHasLanded) {
+    struct Case {
+        int rightPicks;  // aimed at: 5 is first place, 2 second, 0 third
+        int place;
+        int coins, stars;
+        bool closeEarly;
+    };
+    for (const Case& c : {Case{5, 1, 1000, 500, true}, Case{2, 2, 500, 250, true}, Case{0, 3, 250, 125, true},
+                          Case{2, 2, 500, 250, false}}) {
+        SCOPED_TRACE(testing::Message() << "place " << c.place << (c.closeEarly ? " closed early" : ""));
+        HeadlessGame game(returning());
+        app::GameState& s = game.game().state();
+        s.LevelComplate = 9;
+        game.context().store.setBool("IsRivewDone", true);
+        const int coins = s.TotalCoin, stars = s.TotalStar;
+        openJudging(game, app::kCake, 1, cakeOf(6));
+        contest::ContestView* v = view(game);
+        voteFive(game, [&](int) { return v->rightPicks() < c.rightPicks; });
+        ASSERT_TRUE(until(
+            game, [&] { return v->resultOpen(); }, 45));
+        ASSERT_EQ(v->playerPlace(), c.place);
+        EXPECT_TRUE(hasText(game, fmt::format("+{}", c.coins)));
+        EXPECT_TRUE(hasText(game, fmt::format("+{}", c.stars)));
+        ASSERT_TRUE(until(
+            game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 7));
+        if (!c.closeEarly) game.seconds(3);
+        game.seconds(0.25);
+        if (c.closeEarly) {
+            EXPECT_LT(s.TotalCoin, coins + c.coins) << "the prize is still on its way";
+        }
+        ASSERT_TRUE(find(game, "ClosePopupButton.png"));
+        game.tap(find(game, "ClosePopupButton.png")->box.centre());
+        ASSERT_TRUE(until(
+            game, [&] { return sceneName(game) == "Loding_Screen"; }, 2));
+        game.frames(2);
+        EXPECT_EQ(s.TotalCoin, coins + c.coins);
+        EXPECT_EQ(s.TotalStar, stars + c.stars);
+        EXPECT_EQ(game.context().store.getInt("TotalCoin"), coins + c.coins);
+        EXPECT_EQ(game.context().store.getInt("TotalStar"), stars + c.stars);
+    }
+}
+
+TEST(Contest, ACreationOfFewerThanFourCategoriesWinsNothingAndTheSlotStillCoolsDown) {
+    HeadlessGame game(returning());
+    app::GameState& s = game.game().state();
+    s.LevelComplate = 9;
+    game.context().store.setBool("IsRivewDone", true);
+    const int coins = s.TotalCoin, stars = s.TotalStar;
+    openJudging(game, app::kCake, 2, cakeOf(3));
+    contest::ContestView* v = view(game);
+    voteFive(game, [](int) { return true; });
+    ASSERT_TRUE(until(
+        game, [&] { return v->resultOpen(); }, 45));
+    EXPECT_EQ(v->filledCount(), 3);
+    EXPECT_TRUE(hasText(game, "Opps!!!"));
+    EXPECT_TRUE(hasText(game, "better luck next time"));
+    EXPECT_TRUE(hasText(game, "+0"));
+    EXPECT_FALSE(find(game, "ContestWinTrofy_1.png"));
+    ASSERT_TRUE(until(
+        game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 1.2));
+    game.seconds(0.2);
+    EXPECT_GT(game.context().bridge.GetUserDefaultMillis("ContestRewardTime_2"), 0);
+    EXPECT_EQ(s.ContestViewSelect, 0);
+    game.tap(find(game, "ClosePopupButton.png")->box.centre());
+    ASSERT_TRUE(until(
+        game, [&] { return sceneName(game) == "Loding_Screen"; }, 2));
+    EXPECT_EQ(s.TotalCoin, coins);
+    EXPECT_EQ(s.TotalStar, stars);
+}
+
+void pressHome(HeadlessGame& game) {
+    game.tap(find(game, "SettingItem1.png")->box.centre());
+    game.seconds(0.7);
+    ASSERT_TRUE(find(game, "SettingItem2.png"));
+    game.tap(find(game, "SettingItem2.png")->box.centre());
+    game.seconds(0.6);
+    ASSERT_TRUE(find(game, "Yes_Button.png"));
+}
+
+TEST(Contest, HomeThenNoDuringTheJudgingGoesOnAndHomeThenYesLeavesNoContestArmed) {
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        HeadlessGame game(returning());
+        app::GameState& s = game.game().state();
+        openJudging(game, app::kCake, 1, cakeOf(6));
+        game.seconds(2.5);  // the camera is on its way to the judges
+        pressHome(game);
+        game.seconds(3);
+        EXPECT_EQ(view(game)->judgeStage(), 0) << "the scene stands still under the popup";
+        game.tap(find(game, yes ? "Yes_Button.png" : "No_Button.png")->box.centre());
+        game.frames(2);
+        if (!yes) {
+            contest::ContestView* v = view(game);
+            ASSERT_TRUE(v);
+            ASSERT_TRUE(until(
+                game, [&] { return v->voteRound() == 1; }, 6));
+            voteFive(game, [](int) { return true; });
+            EXPECT_TRUE(until(
+                game, [&] { return v->resultOpen(); }, 45));
+            continue;
+        }
+        ASSERT_TRUE(until(
+            game, [&] { return sceneName(game) == "LevelScreen"; }, 1));
+        EXPECT_EQ(s.ContestViewSelect, 0);
+        EXPECT_EQ(s.ContestViewInt, 0);
+        ASSERT_TRUE(game.context().open("ContestView"));
+        game.seconds(3.5);
+        EXPECT_TRUE(find(game, "ContestPopupPenal_1.png")) << "the hall, with its slots";
+        game.seconds(5);
+        EXPECT_EQ(view(game)->voteRound(), 0) << "no judging";
+    }
+}
+
+}  // namespace
