@@ -188,7 +188,8 @@ void ContestView::ContestItemCreate() {
         }
         vsBadge_->setScale(0);
         likePanel_->run(moveTo(0.5, P({1984, -2134})));
-        votePanel_->run(moveTo(0.5, {1972 * ctx_.metrics.sx(), votePanel_->position().y + kShiftOff}));
+        votePanel_->run(
+            sequence(moveTo(0.5, {1972 * ctx_.metrics.sx(), votePanel_->position().y + kShiftOff}), hide()));
         ++judgeStage_;
         nextStageIn(1.0);
         return;
@@ -229,8 +230,10 @@ void ContestView::entryArrived(int side) {
     if (side == 1) {
         likePanel_->run(moveTo(0.5, P({1984, -1134})));
         vsBadge_->run(scaleTo(0.5, 0.8f * U_));
-        if (voteRound_ == 1)
+        if (voteRound_ == 1) {
+            votePanel_->setVisible(true);
             votePanel_->run(moveTo(0.5, {1972 * ctx_.metrics.sx(), votePanel_->position().y - kShiftOff}));
+        }
     }
     const float sx = ctx_.metrics.sx(), sy = ctx_.metrics.sy();
     likeButton_[static_cast<std::size_t>(side)]->run(sequence(delay(0.5), scaleTo(0.1, 1.2f * sx, 1.3f * sy),

@@ -150,6 +150,8 @@ void ContestView::buildJudging() {
                                  {1972 * ctx_.metrics.sx(), -535 * ctx_.metrics.sy() + 1000}, 1.6f * U_);
     app::addLabel(*votePanel_, ctx_, "Vote your favorite", kVoteFont,
                   {votePanel_->size().w / 2, votePanel_->size().h / 2 + 5});
+    // Parked above the table it would float over the judges on a tall screen.
+    votePanel_->setVisible(false);
     for (int n = 1; n <= kRounds; ++n) {
         Sprite& dot = app::addSprite(*gameLayer_, ctx_, "LikePenalBtn.png",
                                      P(kRoundDotAt[static_cast<std::size_t>(n - 1)]), 1.3f * U_);

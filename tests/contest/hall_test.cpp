@@ -51,6 +51,23 @@ TEST(ContestHall, TheFirstVisitDrawsFourDifferentKitchensOneOfThemOpenAndKeepsTh
     for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(savedKitchen(again, slot), drawn[static_cast<std::size_t>(slot)]);
 }
 
+TEST(ContestHall, InTheTutorialsVisitTheHallCanOnlyBeLeftThroughASlot) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        HeadlessGame game(returning());
+        if (tutorial) {
+            game.context().store.setBool("isGamePlayFirstTime", true);
+            game.game().state().FirstTimeStart = 8;
+        }
+        ASSERT_TRUE(game.context().open("ContestView"));
+        game.seconds(3.5);
+        EXPECT_EQ(find(game, "ClosePopupButton.png").has_value(), !tutorial);
+        game.tap({902, 519});
+        game.seconds(1);
+        EXPECT_EQ(sceneName(game), tutorial ? "ContestView" : "Loding_Screen");
+    }
+}
+
 TEST(ContestHall, ALockedSlotAnswersSorryAndADragOnTheListEntersNothing) {
     HeadlessGame game(returning());
     eng::Store& store = game.context().store;

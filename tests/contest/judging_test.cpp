@@ -214,3 +214,56 @@ TEST(Contest, HomeThenNoDuringTheJudgingGoesOnAndHomeThenYesLeavesNoContestArmed
 }
 
 }  // namespace
+
+namespace {
+
+using namespace contest_test;
+
+TEST(Contest, LeavingOffersTheRateUsPopupEveryThirdContestAndEndsTheTutorialsVisit) {
+    struct Case {
+        int contestsBefore;
+        bool reviewed;
+        bool tutorial;
+        bool rateUs;  // else the transition screen
+    };
+    for (const Case& c : {Case{0, false, false, true}, Case{1, false, false, false}, Case{3, false, true, true},
+                          Case{3, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.contestsBefore << (c.reviewed ? " reviewed" : "")
+                                        << (c.tutorial ? " tutorial" : ""));
+        HeadlessGame game(returning());
+        app::GameState& s = game.game().state();
+        s.IsContestInt = c.contestsBefore;
+        game.context().store.setBool("IsRivewDone", c.reviewed);
+        if (c.tutorial) {
+            game.context().store.setBool("isGamePlayFirstTime", true);
+            s.FirstTimeStart = 8;
+        }
+        openJudging(game, app::kCake, 1, cakeOf(2));
+        contest::ContestView* v = view(game);
+        voteFive(game, [](int) { return true; });
+        ASSERT_TRUE(until(
+            game, [&] { return v->resultOpen(); }, 45));
+        ASSERT_TRUE(until(
+            game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 1.2));
+        game.seconds(0.3);
+        game.tap(find(game, "ClosePopupButton.png")->box.centre());
+        game.seconds(0.3);
+        EXPECT_FALSE(v->resultOpen());
+        if (c.tutorial) {
+            EXPECT_EQ(s.FirstTimeStart, 15);
+        }
+        EXPECT_FALSE(game.context().store.getBool("isGamePlayFirstTime"));
+        game.seconds(0.6);
+        EXPECT_EQ(s.IsContestInt, c.contestsBefore + 1);
+        if (c.rateUs) {
+            EXPECT_EQ(sceneName(game), "ContestView");
+            EXPECT_TRUE(find(game, "RateUsCBtn.png")) << "the rate-us popup";
+            EXPECT_TRUE(s.IsContest);
+        } else {
+            EXPECT_EQ(sceneName(game), "Loding_Screen");
+            EXPECT_EQ(s.WhichFullAdDisplay, 2);
+        }
+    }
+}
+
+}  // namespace
