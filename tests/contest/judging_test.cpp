@@ -31,6 +31,22 @@ TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
     const std::vector<KitchenCase> cases{
         {kitchens_test::kCakeNames, decorateFour},
         {kitchens_test::kDollNames, decorateFour},
+        {kitchens_test::kJuiceNames, decorateFour},
+        {kitchens_test::kGolaNames, decorateFour},
+        {kitchens_test::kWeddingNames,
+         [](kitchens_test::Game& g) {
+             // The whole-cake categories, one each.
+             for (int c = 4; c <= 7; ++c) kitchens_test::decorate(g, c, c == 7 ? 11 : c);
+         }},
+        {kitchens_test::kCookieNames,
+         [](kitchens_test::Game& g) {
+             // Four cookies decorated in all four categories; Done stands by the last.
+             for (int k = 1; k <= 4; ++k) {
+                 kitchens_test::tapCookie(g, k);
+                 for (int c = 1; c <= 4; ++c) kitchens_test::decorateCookie(g, c, c + 1);
+                 if (k < 4) kitchens_test::tapCookie(g, k, 2.5);
+             }
+         }},
     };
     for (const KitchenCase& c : cases) {
         SCOPED_TRACE(c.names.className);
@@ -39,7 +55,7 @@ TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
         app::GameState& s = g.state();
         s.LevelComplate = 9;  // every bakery open: stars are added without a cap
         game.context().store.setBool("IsRivewDone", true);
-        saveSlots(game, {c.names.code, c.names.code == app::kCake ? 3 : 2, 4, 6});
+        saveSlots(game, {c.names.code, c.names.code == app::kCake ? 3 : 2, c.names.code == 4 ? 5 : 4, 8});
         ASSERT_TRUE(game.context().open("ContestView"));
         game.seconds(3.5);
         ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", c.names.code)));
