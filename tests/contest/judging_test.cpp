@@ -283,3 +283,43 @@ TEST(Contest, LeavingOffersTheRateUsPopupEveryThirdContestAndEndsTheTutorialsVis
 }
 
 }  // namespace
+
+namespace {
+
+using namespace contest_test;
+
+TEST(Contest, TheJudgingKeepsItsTimeline) {
+    HeadlessGame game(returning());
+    openJudging(game, app::kCake, 1, cakeOf(6));
+    contest::ContestView* v = view(game);
+    const double opened = game.engine().time();
+    ASSERT_TRUE(until(
+        game, [&] { return v->voteRound() == 1; }, 7));
+    EXPECT_NEAR(game.engine().time() - opened, 1.5 + 4, 2.5 / 60) << "the speech, then the table";
+    voteFive(game, [](int) { return true; });
+    // Each mark after the one before: stage 2 starts 1 s after the voting ends and stage 3 2 s
+    // after stage 2; the announcement lasts 4 s, the pull-back 1 s, the podium 23 s.
+    struct Mark {
+        const char* what;
+        std::function<bool()> reached;
+        double after;
+    };
+    const std::vector<Mark> marks{
+        {"the voting ends", [&] { return v->judgeStage() == 2; }, 0},
+        {"back by the judges", [&] { return v->judgeStage() == 3; }, 1 + 1.5},
+        {"the results are announced", [&] { return v->judgeStage() == 4; }, 0.5 + 3.5},
+        {"the podium", [&] { return v->playerPlace() != 0; }, 0.5 + 1},
+        {"the result popup", [&] { return v->resultOpen(); }, 23},
+    };
+    double last = 0;
+    for (const Mark& m : marks) {
+        ASSERT_TRUE(until(game, m.reached, 40)) << m.what;
+        const double now = game.engine().time();
+        if (last > 0) {
+            EXPECT_NEAR(now - last, m.after, 2.5 / 60) << m.what;
+        }
+        last = now;
+    }
+}
+
+}  // namespace
