@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "contest/contest_view.h"
 #include "dressup/dressup_view.h"
 #include "frontend/level_screen.h"
 #include "frontend/loding_screen.h"
@@ -29,5 +30,6 @@ app::SceneTable makeSceneTable() {
     table.add("CupCakeMakingView", &station::CupCakeMakingView::createScene, app::kCupcake);
     table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
     table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
+    table.add("ContestView", &contest::ContestView::createScene, app::kContest);
     return table;
 }
