@@ -10,6 +10,7 @@
 #include "kitchens/cake/doll_cake_making_view.h"
 #include "kitchens/cake/wedding_cake_making_view.h"
 #include "kitchens/cookie/cookie_making_view.h"
+#include "kitchens/dough/donet_making_view.h"
 #include "kitchens/station/ice_gola_maker_view.h"
 #include "kitchens/station/juice_making_view.h"
 
@@ -27,5 +28,6 @@ app::SceneTable makeSceneTable() {
     table.add("JuiceMakingView", &station::JuiceMakingView::createScene, app::kJuice);
     table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
     table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
+    table.add("DonetMakingView", &dough::DonetMakingView::createScene, app::kDonut);
     return table;
 }
