@@ -123,6 +123,27 @@ TEST(DonutKitchen, EachWorkingStepEndsOnItsOwnMoveAndAStirMixOrRollKeepsItsCount
     }
 }
 
+TEST(DonutKitchen, ASlidingToolIsArmedOnlyOnceItHasArrived) {
+    struct Case {
+        int step;
+        const char* tool;
+        double arms;  // after it starts to slide in: the slide, and any wait for the hand
+    };
+    for (const Case& c : {Case{5, "FlourSpoon_1.png", 0.5}, Case{11, "Salt_Bottel_Panle.png", 0.3},
+                          Case{14, "VanilaBottel.png", 0.3}, Case{15, "JM_MilkJug_1.png", 0.3},
+                          Case{18, "FlorStick_Anim_1.png", 0.3 + 0.5}, Case{19, "DonetBibu_1.png", 0.3 + 0.5}}) {
+        SCOPED_TRACE(c.step);
+        DonutGame g(Play::none);
+        g.cook(c.step);
+        ASSERT_TRUE(g.until([&] { return g.shown(c.tool); }, 6));
+        const double in = g.time();
+        g.game.seconds(c.arms - 2 * kFrame - (g.time() - in));
+        EXPECT_NE(g.tagOf(c.tool), 10);
+        g.game.seconds(4 * kFrame);
+        EXPECT_EQ(g.tagOf(c.tool), 10);
+    }
+}
+
 TEST(DonutKitchen, AToolLetGoShortOfItsTargetGoesBackAndTheRecipeStillFinishes) {
     // A butter piece, the pan, the weighed bowl, the salt, the vanilla, the milk, the batter, the
     // cutter both ways and the dish.

@@ -437,8 +437,9 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
                                                                  .heldId = 15}));
 
     // 18 to 20: rolled, cut in one batch and carried to the dish.
-    std::vector<Glide> roll{away(sprite("mixBowl"), 0.2, {-1000, 0}), {sprite("pin"), 0.6, {0, 1000}}};
-    if (v_.dishStep == 18) roll.insert(roll.begin(), dishIn);
+    // The pin first: its hint waits for it.
+    std::vector<Glide> roll{{sprite("pin"), 0.6, {0, 1000}}, away(sprite("mixBowl"), 0.2, {-1000, 0})};
+    if (v_.dishStep == 18) roll.push_back(dishIn);
     s.push_back(
         std::make_unique<Rolling>(k, Rolling::Values{.glides = roll,
                                                      .pin = sprite("pin"),
