@@ -165,6 +165,11 @@ void SettingPanel::ViewComplete() {
     ctx_.analytics.logEvent(ctx_.state.whichViewComplate);
 }
 
+void SettingPanel::stopConfetti() {
+    confettiA_->stop();
+    confettiB_->stop();
+}
+
 void SettingPanel::HighLightButton() { homeButton_->run(app::pulseForever(0.9f * s_, s_, 0.5)); }
 
 void SettingPanel::play_vocal() {

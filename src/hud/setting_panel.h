@@ -17,6 +17,8 @@ public:
 
     /// The completion fanfare: confetti, two sounds, a pulsing home button, the analytics event.
     void ViewComplete();
+    /// The fanfare's confetti stops.
+    void stopConfetti();
     /// One of five praises, unless one played in the last 4 s.
     void play_vocal();
     void OpenSettingPanel();

@@ -39,11 +39,18 @@ struct KitchenNames {
     std::string item = "CackDecorationItem_{}_{}.png";
     /// Categories that show another kitchen's thumbnails: category, pattern.
     std::vector<std::pair<int, std::string>> borrowedThumbs{};
+    /// Categories that show another kitchen's icon: category, picture.
+    std::vector<std::pair<int, std::string>> borrowedIcons{};
 
     std::string thumbOf(int c, int n) const {
         for (const auto& [category, pattern] : borrowedThumbs)
             if (category == c) return fmt::format(fmt::runtime(pattern), c, n);
         return fmt::format(fmt::runtime(thumb), c, n);
+    }
+    std::string iconOf(int c) const {
+        for (const auto& [category, picture] : borrowedIcons)
+            if (category == c) return picture;
+        return fmt::format(fmt::runtime(icon), c);
     }
 };
 
@@ -68,6 +75,14 @@ inline const KitchenNames kGolaNames{app::kIceGola,
                                      "IceGolaDecoSubThmb_{}_{}.png",
                                      "IceGola_Deco_UseItm_{}_{}.png",
                                      {{2, "SendWhichDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}}};
+inline const KitchenNames kDonutNames{
+    app::kDonut,
+    "DonetMakingView",
+    "DonetDecoIcon_{}.png",
+    "DonetDecoSubThmb_{}_{}.png",
+    "DonetDecorationItem_{}_{}.png",
+    {{2, "CookiDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}, {4, "CupCakeDecoSubThmb_6_{1}.png"}},
+    {{2, "CookiDecoIcon_3.png"}, {3, "SendWichDecoIcon_5.png"}, {4, "CupCakeDecoIcon_6.png"}}};
 
 inline const KitchenNames kCupcakeNames{app::kCupcake,
                                         "CupCakeMakingView",
@@ -236,7 +251,7 @@ inline std::optional<NodeView> scrolledIntoView(Game& g, const std::string& imag
 
 /// Taps the icon of category `c`, scrolling the icons first where they stand in a list.
 inline void openCategory(Game& g, int c) {
-    const std::string icon = fmt::format(fmt::runtime(g.names.icon), c);
+    const std::string icon = g.names.iconOf(c);
     if (stripThumb(g, icon)) {
         auto seen = scrolledIntoView(g, icon, "Decoration_MainPenal.png");
         ASSERT_TRUE(seen) << icon << " is in view";
@@ -261,6 +276,19 @@ inline void applyItem(Game& g, int c, int n) {
 inline void decorate(Game& g, int c, int n) {
     openCategory(g, c);
     applyItem(g, c, n);
+}
+
+/// What the customer asks for, as her order shows it: (category, item) of the thumbnails in view
+/// outside the strips, by the kitchen's names.
+inline std::vector<std::pair<int, int>> thumbsAsked(Game& g, int categories) {
+    std::vector<std::pair<int, int>> out;
+    for (const NodeView& n : g.game.visibleNodes()) {
+        if (!n.shown || n.box.w <= 0 || n.box.h <= 0) continue;
+        for (int c = 1; c <= categories; ++c)
+            for (int item = 1; item <= 10; ++item)
+                if (n.content == g.names.thumbOf(c, item)) out.emplace_back(c, item);
+    }
+    return out;
 }
 
 /// Writes pending orders into the save, rows 1, 2..., as the map would have.

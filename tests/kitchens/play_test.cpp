@@ -30,16 +30,18 @@ struct Kitchen {
 };
 
 void firstCookie(Game& g) { tapCookie(g, 1); }
+std::vector<std::pair<int, int>> donutAsked(Game& g) { return thumbsAsked(g, 5); }
 
 /// The kitchens whose walk-in is served as she asked from here; the juice and the ice gola, whose
 /// choices besides the items are made by touch, are served in their own tests.
 const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}, Kitchen{&kWeddingNames, 10},
                              Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
-                             Kitchen{&kCupcakeNames, 7}};
+                             Kitchen{&kCupcakeNames, 7}, Kitchen{&kDonutNames, 8, nullptr, nullptr, donutAsked}};
 const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
                                  Kitchen{&kDollNames, 9},
                                  Kitchen{&kWeddingNames, 10},
                                  Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
+                                 Kitchen{&kDonutNames, 8},
                                  Kitchen{&kJuiceNames, 3, nullptr, nullptr, nullptr, 1, 1},
                                  Kitchen{&kGolaNames, 6, nullptr, nullptr, nullptr, 1, 1},
                                  Kitchen{&kCupcakeNames, 7}};

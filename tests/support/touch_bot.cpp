@@ -277,6 +277,9 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
         finger_ = onScreen(p + dir * (kGrabStep * static_cast<float>(step + 1)));
         move(finger_);
         frame();
+        // A pick-up that closes the camera in is judged once the camera stands: while it moves,
+        // a tool held back by its bounds seems to stray from the finger.
+        settle();
         const auto before = snapshot();
         const Vec2 from = toWorld(finger_);
         finger_ = onScreen(p + dir * (kGrabStep * static_cast<float>(step + 2)));

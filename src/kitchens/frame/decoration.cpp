@@ -33,7 +33,7 @@ PanelTable panelTable(const DecorationTable& t) {
                  .iconList = t.iconList,
                  .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)
-        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.thumbImage});
+        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.thumbImage, c.iconImage});
     return p;
 }
 

@@ -34,6 +34,7 @@ struct DecorationCategory {
     std::string thumbImage{};  ///< the table's pattern if empty
     /// The completion burst at this world point (design units) rather than above the product.
     std::optional<eng::Vec2> burstAt{};
+    std::string iconImage{};  ///< the table's pattern if empty
 };
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.

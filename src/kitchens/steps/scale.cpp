@@ -20,9 +20,10 @@ constexpr double kPut = 0.3;
 void Scale::show(int grams) const { reading->setText(fmt::format("{}", grams)); }
 
 void ScaleSpoon::enter() {
+    if (v_.before) v_.before();
     if (v_.nextStation) k.nextStation();
     runGlides(k, v_.glides, [this] {
-        v_.spoon->setTag(kArmed);
+        v_.spoon->setTag(v_.scoopTag);
         showHint(k, v_.scoopHint);
     });
 }
@@ -31,12 +32,12 @@ bool ScaleSpoon::press() {
     Sprite& spoon = *v_.spoon;
     const Vec2 world = k.touch().world;
     const int tag = spoon.tag();
-    if ((tag != kArmed && tag != kArmedAgain) || !spoon.boundingBox().contains(world)) return false;
+    if ((tag != v_.scoopTag && tag != v_.pourTag) || !spoon.boundingBox().contains(world)) return false;
     RecipeState& r = k.recipe();
     k.parkHand();
     k.context().play(kPickSound);
     r.returnPos = spoon.position();
-    if (tag == kArmed) {
+    if (tag == v_.scoopTag) {
         k.ShowArrowIndication(180, k.P(v_.scoopArrow), 1);
         r.dragItemId = v_.scoopId;
     } else {
@@ -69,7 +70,7 @@ void ScaleSpoon::scoop() {
                            together(moveTo(kScoopLeg, k.P(v_.scoopDip)), rotateTo(kScoopLeg, v_.tipAngle)),
                            delay(kScoopHold), together(moveTo(kScoopLeg, k.P(v_.scoopTop)), rotateTo(kScoopLeg, 0)),
                            moveTo(kScoopLeg, k.P(v_.scoopRest)), call([this] {
-                               v_.spoon->setTag(kArmedAgain);
+                               v_.spoon->setTag(v_.pourTag);
                                showHint(k, v_.pourHint);
                            })));
     v_.full->run(sequence(delay(kFullWait), together(fadeTo(kFullFade, 255), call([&ctx] { ctx.play("comb.mp3"); }))));

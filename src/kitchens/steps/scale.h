@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Scale {
 class ScaleSpoon : public Step {
 public:
     struct Values {
-        std::vector<Glide> glides;  ///< the scale, the bowl, the bag and the spoon come in
+        std::vector<Glide> glides;       ///< the scale, the bowl, the bag and the spoon come in
+        std::function<void()> before{};  ///< what else the step starts with
         bool nextStation = true;
         eng::Sprite* spoon = nullptr;
         eng::Sprite* full = nullptr;     ///< the sugar on the spoon
@@ -61,6 +63,8 @@ public:
         double nextAfter = 1.2;
         int scoopId = 3;
         int pourId = 4;
+        int scoopTag = kArmed;  ///< the spoon's tag while it goes to scoop
+        int pourTag = kArmedAgain;
     };
 
     ScaleSpoon(Kitchen& kitchen, Values values) : Step(kitchen), v_(std::move(values)) {}

@@ -1,0 +1,289 @@
+// The donut kitchen played by touch in the headless game: through the touch bot, and by the finger
+// where a test needs to count moves, time a lock or lose a release.
+
+#include "kitchen_game.h"
+
+namespace {
+
+using namespace kitchens_test;
+using eng::Vec2;
+using support::TouchBot;
+
+/// A donut kitchen opened as `play` opens it.
+struct DonutGame : Game {
+    explicit DonutGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kDonutNames) { openKitchen(play); }
+
+    /// A world sprite by its picture, seen or not.
+    const eng::Sprite* sprite(std::string_view image) {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == image)
+                if (const auto* s = dynamic_cast<const eng::Sprite*>(n.node)) return s;
+        return nullptr;
+    }
+    int tagOf(std::string_view image) {
+        const eng::Sprite* s = sprite(image);
+        return s ? s->tag() : -2;
+    }
+    bool holding() { return game.sceneState().value("holding", false); }
+    /// Presses on a tool where it is seen; false when it is not.
+    bool press(std::string_view image) {
+        auto t = find(image);
+        if (!t) return false;
+        game.down(t->box.centre());
+        game.frames(1);
+        return true;
+    }
+    /// Moves the finger about a world point until the kitchen takes what it holds; false if it
+    /// never does.
+    bool dropAt(Vec2 world) {
+        for (int i = 0; i < 60 && holding(); ++i) {
+            last = world + Vec2{static_cast<float>(i % 3) * 4, static_cast<float>(i % 2) * 4};
+            game.move(screen(last));
+            game.frames(1);
+        }
+        return !holding();
+    }
+    void lift() {
+        game.up(screen(last));
+        game.frames(1);
+    }
+    Vec2 last;
+};
+
+TEST(DonutKitchen, TheFirstStepComesAfterTheWalkInOrFourSecondsInAndOnlyAPlayWithAnOrderHasACustomer) {
+    struct Case {
+        Play play;
+        double station;
+        double firstStep;
+    };
+    for (const Case& c : {Case{Play::walkIn, 21, 22.5}, Case{Play::order, 1.5, 4}, Case{Play::contest, 1.5, 4}}) {
+        SCOPED_TRACE(static_cast<int>(c.play));
+        DonutGame g(c.play);
+        EXPECT_EQ(g.state().WhichLevel, app::kDonut);
+        EXPECT_EQ(g.state().exitName, "DonetMakingViewExit");
+        EXPECT_EQ(g.state().whichViewComplate, "DonetMakingViewComplate");
+        EXPECT_FLOAT_EQ(g.world()[2], 0.35f) << "the wide view";
+        EXPECT_EQ(g.startingWith("PlayAreaCharacter_").has_value(), c.play != Play::contest);
+        const auto wide = g.world();
+        g.game.seconds(c.station - 2 * kFrame - (g.time() - g.opened));
+        EXPECT_EQ(g.world(), wide);
+        g.game.seconds(4 * kFrame);
+        EXPECT_NE(g.world(), wide) << "on the way to the stove";
+        // The pan slides in 0.2 s into step 0.
+        g.game.seconds(c.firstStep + 0.2 - 2 * kFrame - (g.time() - g.opened));
+        EXPECT_FALSE(g.shown("MakingPanBack.png"));
+        g.game.seconds(4 * kFrame);
+        EXPECT_TRUE(g.shown("MakingPanBack.png"));
+    }
+}
+
+TEST(DonutKitchen, EachWorkingStepEndsOnItsOwnMoveAndAStirMixOrRollKeepsItsCountOverALift) {
+    struct Case {
+        int step;
+        const char* tool;
+        Vec2 work;  // a world point where every move counts
+        Vec2 wiggle;
+        int moves;  // the move that ends the step; the count starts at the unset tag
+        bool lift;
+    };
+    for (const Case& c : {Case{2, "MakingSpoonPenal.png", {850, 200}, {15, 0}, 202, true},
+                          Case{9, "FlowerCharni_3.png", {772, -500}, {15, 0}, 214, false},
+                          Case{16, "ChoclateMixer_1.png", {815, -476}, {15, 0}, 202, true},
+                          Case{18, "FlorStick_Anim_1.png", {1040, -680}, {0, 15}, 301, true}}) {
+        SCOPED_TRACE(c.step);
+        DonutGame g(Play::none);
+        g.cook(c.step);
+        g.game.seconds(4);
+        g.settle();
+        int side = 1;
+        auto work = [&](int moves) {
+            for (int i = 0; i < moves; ++i) {
+                side = -side;
+                g.game.move(g.screen(c.work + c.wiggle * static_cast<float>(side)));
+                g.game.frames(1);
+            }
+        };
+        ASSERT_TRUE(g.press(c.tool)) << c.tool;
+        int done = 0;
+        if (c.lift) {
+            work(100);
+            done = 100;
+            g.game.up(g.screen(c.work));
+            g.game.seconds(2.5);
+            g.settle();
+            EXPECT_EQ(g.step(), c.step);
+            ASSERT_TRUE(g.press(c.tool)) << c.tool;
+        }
+        work(c.moves - 1 - done);
+        g.game.seconds(0.5);
+        EXPECT_EQ(g.step(), c.step) << "one move short";
+        work(1);
+        EXPECT_TRUE(g.until([&] { return g.step() == c.step + 1; }, 0.4));
+        g.game.up(g.screen(c.work));
+    }
+}
+
+TEST(DonutKitchen, ASlidingToolIsArmedOnlyOnceItHasArrived) {
+    struct Case {
+        int step;
+        const char* tool;
+        double arms;  // after it starts to slide in: the slide, and any wait for the hand
+    };
+    for (const Case& c : {Case{5, "FlourSpoon_1.png", 0.5}, Case{11, "Salt_Bottel_Panle.png", 0.3},
+                          Case{14, "VanilaBottel.png", 0.3}, Case{15, "JM_MilkJug_1.png", 0.3},
+                          Case{18, "FlorStick_Anim_1.png", 0.3 + 0.5}, Case{19, "DonetBibu_1.png", 0.3 + 0.5}}) {
+        SCOPED_TRACE(c.step);
+        DonutGame g(Play::none);
+        g.cook(c.step);
+        ASSERT_TRUE(g.until([&] { return g.shown(c.tool); }, 6));
+        const double in = g.time();
+        g.game.seconds(c.arms - 2 * kFrame - (g.time() - in));
+        EXPECT_NE(g.tagOf(c.tool), 10);
+        g.game.seconds(4 * kFrame);
+        EXPECT_EQ(g.tagOf(c.tool), 10);
+    }
+}
+
+TEST(DonutKitchen, AToolLetGoShortOfItsTargetGoesBackAndTheRecipeStillFinishes) {
+    // A butter piece, the pan, the weighed bowl, the salt, the vanilla, the milk, the batter, the
+    // cutter both ways and the dish.
+    for (int step : {0, 4, 6, 11, 14, 15, 17, 19, 20, 22}) {
+        SCOPED_TRACE(step);
+        DonutGame g(Play::none);
+        g.bot.slipAt(step);
+        const TouchBot::Outcome o = g.bot.cook();
+        ASSERT_TRUE(o.reached) << o.why;
+        EXPECT_EQ(o.slips, 1);
+        EXPECT_TRUE(g.decorating());
+    }
+}
+
+TEST(DonutKitchen, TheMixingBowlTakesNoLiftBetweenTheMixingAndItsOwnStep) {
+    DonutGame g(Play::none);
+    g.cook(17);
+    // The camera is back from the mixing; the bowl is not yet armed for the lift.
+    g.game.seconds(1.1);
+    EXPECT_EQ(g.tagOf("FloarBowal_Back_1.png"), 0) << "the drill's mark went with the mixing";
+    ASSERT_TRUE(g.press("FloarBowal_Back_1.png"));
+    EXPECT_FALSE(g.holding());
+    EXPECT_FALSE(g.shown("SendWhichPenalAnimation_0.png")) << "the batter stays in the bowl";
+    g.game.up(g.find("FloarBowal_Back_1.png")->box.centre());
+    g.cook(18);
+    EXPECT_EQ(g.step(), 18);
+}
+
+TEST(DonutKitchen, AScoopKeepsInputShutUntilTheSpoonIsBackAndFullSoItScoopsOnce) {
+    DonutGame g(Play::none);
+    g.cook(5);
+    ASSERT_TRUE(g.until([&] { return g.tagOf("FlourSpoon_1.png") == 10; }, 6));
+    g.settle();
+    ASSERT_TRUE(g.press("FlourSpoon_1.png"));
+    ASSERT_TRUE(g.holding());
+    ASSERT_TRUE(g.dropAt({1124, -423})) << "the scoop at the bag";
+    const double scooped = g.time();
+    g.lift();
+    // Just before the spoon comes to rest a grab finds the input shut.
+    g.game.seconds(1.05 - (g.time() - scooped));
+    ASSERT_TRUE(g.press("FlourSpoon_1.png"));
+    EXPECT_FALSE(g.holding()) << "no grab while the spoon comes back";
+    g.game.up(g.find("FlourSpoon_1.png")->box.centre());
+    g.game.seconds(0.3);
+    EXPECT_EQ(g.tagOf("FlourSpoon_1.png"), 20) << "full once, and ready to pour";
+    g.cook(6);
+    EXPECT_EQ(g.step(), 6);
+}
+
+TEST(DonutKitchen, APickUpWhileAPieceIsStillHeldPutsThatPieceBackOnTheBoard) {
+    DonutGame g(Play::none);
+    ASSERT_TRUE(g.until([&] { return g.tagOf("PanButterPanle.png") == 10; }, 8));
+    g.settle();
+    ASSERT_TRUE(g.press("PanButterPanle_1.png"));
+    ASSERT_TRUE(g.holding());
+    g.game.move(g.screen({600, 60}));
+    g.game.frames(1);
+    EXPECT_FALSE(g.find("PanButterPanle_1.png").has_value() &&
+                 g.find("PanButterPanle_1.png")->node->parent() == g.sprite("PanButterPanle.png"))
+        << "the piece is in the finger";
+    // The lift comes while a popup shuts input, and is lost; the next press finds the piece held.
+    g.state().isPlayAreaPopupOpen = true;
+    g.game.up(g.screen({600, 60}));
+    g.game.frames(1);
+    g.state().isPlayAreaPopupOpen = false;
+    ASSERT_TRUE(g.holding());
+    ASSERT_TRUE(g.press("PanButterPanle_2.png"));
+    g.game.seconds(0.7);
+    EXPECT_FALSE(g.holding());
+    int onBoard = 0;
+    for (const NodeView& n : g.game.visibleNodes())
+        if (n.shown && n.content.starts_with("PanButterPanle_") && n.node->parent() == g.sprite("PanButterPanle.png"))
+            ++onBoard;
+    EXPECT_EQ(onBoard, 4) << "the piece went back to the board";
+    g.game.up(g.screen({600, 60}));
+    g.game.frames(1);
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_TRUE(g.press(fmt::format("PanButterPanle_{}.png", k))) << k;
+        ASSERT_TRUE(g.dropAt({858, 98})) << k;
+        g.lift();
+        g.game.seconds(0.7);
+    }
+    EXPECT_TRUE(g.until([&] { return g.step() == 1; }, 1.5)) << "all four pieces still reach the pan";
+}
+
+TEST(DonutKitchen, EveryItemComesOnTheDonutsAndOnlyTheFiveDecorationSlotsAreRecorded) {
+    DonutGame g(Play::order);
+    std::array<int, 100> before{};
+    g.cook();
+    g.game.seconds(1.6);
+    before = g.state().RankItem;
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        for (int c = 1; c <= 5; ++c) {
+            openCategory(g, c);
+            auto t = scrolledIntoView(g, g.names.thumbOf(c, n), "Decoration_SubPenal.png");
+            ASSERT_TRUE(t) << c;
+            g.game.tap(t->box.centre());
+            if (c == 5) {
+                // The topping falls in its falling picture and then shows its own.
+                EXPECT_TRUE(g.until([&] { return g.shown(fmt::format("DonetDecorationItem_5_1_{}.png", n)); }, 0.8));
+            }
+            g.game.seconds(1.9);
+            EXPECT_TRUE(g.find(fmt::format("DonetDecorationItem_{}_{}.png", c, n))) << c;
+            EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(10 + c)], n);
+        }
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i < 11 || i > 15) {
+            EXPECT_EQ(g.state().RankItem[i], before[i]) << i;
+        }
+    }
+}
+
+TEST(DonutKitchen, DoneBoxesTheDonutsAndLeavesNineAndAHalfSecondsLaterOrReturnsToTheContest) {
+    struct Case {
+        Play play;
+        double ends;
+        std::string next;
+    };
+    auto standIn = [](app::Context& ctx) { return std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize); };
+    for (const Case& c : {Case{Play::order, 9.6, "Loding_Screen"}, Case{Play::contest, 6.3, "ContestView"}}) {
+        SCOPED_TRACE(static_cast<int>(c.play));
+        DonutGame g(c.play, {{"ContestView", standIn}});
+        g.cook();
+        g.game.seconds(1.6);
+        decorate(g, 1, 2);
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        const double done = g.time();
+        // The box closes 2 s into the last step, 6.3 s after the tap; a contest play never gets there.
+        if (c.play == Play::order) {
+            g.game.seconds(6.3 + 2.05 - (g.time() - done));
+            EXPECT_EQ(g.station(), 4) << "at the counter";
+            EXPECT_EQ(g.sprite("PakingPart_Up_4.png")->scale(), 1) << "the donuts are in their box";
+        }
+        // Within a few frames: the tap itself takes two.
+        g.game.seconds(c.ends - 0.1 - (g.time() - done));
+        EXPECT_EQ(g.scene(), "DonetMakingView");
+        EXPECT_TRUE(g.until([&] { return g.scene() == c.next; }, 0.2));
+    }
+}
+
+}  // namespace
