@@ -32,12 +32,17 @@ struct Cup : Game {
         game.frames(1);
     }
     /// One move a frame between two world points, `count` times, the finger still down.
+    /// `count` moves back and forth between a and b; each one goes somewhere, so the first goes
+    /// to b when the finger already stands on a.
     void strokes(Vec2 a, Vec2 b, int count) {
-        for (int i = 0; i < count; ++i) {
-            game.move(screen(i % 2 == 0 ? a : b));
+        const int first = last_ && *last_ == a ? 1 : 0;
+        for (int i = first; i < first + count; ++i) {
+            last_ = i % 2 == 0 ? a : b;
+            game.move(screen(*last_));
             game.frames(1);
         }
     }
+    std::optional<Vec2> last_;
     void lift(Vec2 world) {
         game.up(screen(world));
         game.frames(1);

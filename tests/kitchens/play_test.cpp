@@ -34,9 +34,10 @@ std::vector<std::pair<int, int>> donutAsked(Game& g) { return thumbsAsked(g, 5);
 
 /// The kitchens whose walk-in is served as she asked from here; the juice and the ice gola, whose
 /// choices besides the items are made by touch, are served in their own tests.
-const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2}, Kitchen{&kDollNames, 9}, Kitchen{&kWeddingNames, 10},
-                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
-                             Kitchen{&kCupcakeNames, 7}, Kitchen{&kDonutNames, 8, nullptr, nullptr, donutAsked}};
+const Kitchen kKitchens[] = {
+    Kitchen{&kCakeNames, 2},     Kitchen{&kDollNames, 9},
+    Kitchen{&kWeddingNames, 10}, Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
+    Kitchen{&kCupcakeNames, 7},  Kitchen{&kDonutNames, 8, nullptr, nullptr, donutAsked}};
 const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
                                  Kitchen{&kDollNames, 9},
                                  Kitchen{&kWeddingNames, 10},
