@@ -1,11 +1,11 @@
 // A new player's whole first play, by touches alone: from launch through the story, the first
 // customer in the cake kitchen, the dress-up room, the third bakery, the order book and the juice
-// order, to the contest button. Wherever the game points a hand, the finger goes where it points; the
-// kitchens' recipes are played by the touch bot, which follows their own hands.
+// order, to the contest and the map with every bakery open. Wherever the game points a hand, the finger goes where it
+// points; the kitchens' recipes are played by the touch bot, which follows their own hands.
 
-#include "kitchen_game.h"
 #include <cstdio>
 #include <cstdlib>
+#include "kitchen_game.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ struct Tour {
         }
         say(fmt::format("tap hand at {:.0f},{:.0f}", seen->tip.x, seen->tip.y));
         const Vec2 tapped = seen->tip;
-        if (const char* dir = std::getenv("TOUR_SHOTS")) g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
+        if (const char* dir = std::getenv("TOUR_SHOTS"))
+            g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
         g.game.tap(tapped);
         ++taps;
         // The hand goes away, or on to the next thing to tap, once its tap has been taken.
@@ -103,17 +104,60 @@ struct Tour {
 
     bool inKitchen() { return g.game.sceneState().contains("toolStep"); }
 
-    /// What a player does unasked in the decoration: something from the first category, then Done.
-    void decorateAndFinish() {
+    /// What a player does unasked in the decoration: something from each of the first
+    /// `categories`, then Done.
+    void decorateAndFinish(int categories) {
         const std::string scene = g.scene();
-        if (scene == "CakeMakingView") g.names = kCakeNames;
-        if (scene == "JuiceMakingView") g.names = kJuiceNames;
+        for (const KitchenNames* names :
+             {&kCakeNames, &kDollNames, &kWeddingNames, &kJuiceNames, &kGolaNames, &kCupcakeNames, &kDonutNames})
+            if (names->className == scene) g.names = *names;
+        ASSERT_EQ(g.names.className, scene) << "a kitchen the tour knows";
         say("decorating");
         play(2);
-        openCategory(g, 1);
-        applyItem(g, 1, 1);
+        for (int c = 1; c <= categories; ++c) decorate(g, c, c);
         ASSERT_TRUE(g.tap("CommonDoneButton.png"));
         play(1);
+    }
+
+    /// The contest hall, the judging and the result: a slot that opens is tapped, then a like
+    /// button in each round of votes, then the result's close, and "later" to the rating.
+    void contest() {
+        if (g.find("ContestLikeButton.png")) {
+            play(1.3);
+            say("vote");
+            g.tap("ContestLikeButton.png");
+            for (int i = 0; i < 300 && g.find("ContestLikeButton.png"); ++i) play(1.0 / 60);
+            return;
+        }
+        if (g.tap("RateUsCBtn.png")) {
+            say("rate us later");
+            play(1);
+            return;
+        }
+        if (g.find("ContestWinPopupPenal.png") && g.find("ClosePopupButton.png")) {
+            play(4);  // the prize lands
+            say("close the result");
+            g.tap("ClosePopupButton.png");
+            play(1);
+            return;
+        }
+        // A slot whose panel no lock veils.
+        const auto nodes = g.game.visibleNodes();
+        const eng::Size v = g.game.engine().visibleSize();
+        for (const NodeView& panel : nodes) {
+            if (panel.content != "ContestPopupPenal_1.png" || !panel.shown || panel.box.empty()) continue;
+            const Vec2 c = panel.box.centre();
+            if (c.y < 0 || c.y > v.h) continue;
+            const bool locked = std::any_of(nodes.begin(), nodes.end(), [&](const NodeView& n) {
+                return n.content == "ContestLockPenal.png" && n.shown && n.box == panel.box;
+            });
+            if (locked) continue;
+            say("slot");
+            g.game.tap(c);
+            play(1);
+            return;
+        }
+        play(0.25);
     }
 
     void dressUp() {
@@ -136,7 +180,7 @@ struct Tour {
     std::vector<std::string> log;
 };
 
-TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchToTheContest) {
+TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchThroughTheContest) {
     const char* fs = std::getenv("TOUR_FRAME");
     eng::Size frame{1136, 640};
     if (fs) std::sscanf(fs, "%fx%f", &frame.w, &frame.h);
@@ -144,10 +188,16 @@ TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchToTheContest) {
     Tour tour(g);
     std::string decorated;  // the kitchen last decorated, once per visit
     int stalls = 0;
+    bool contest = false;
     const double start = g.time();
     while (g.time() - start < 1500 && !HasFatalFailure()) {
         tour.note();
-        if (g.state().RedrctLevel == app::kContest) break;  // the contest is asked for
+        if (g.state().FirstTimeStart == 15 && g.scene() == "LevelScreen") break;
+        if (g.scene() == "ContestView") {
+            contest = true;
+            tour.contest();
+            continue;
+        }
         // The two Play buttons before the story, which nothing needs to point at.
         if (g.scene() != "LevelScreen" && (g.tap("Tev_play_button_kelvaro.png") || g.tap("MainScreenPlayBtn.png"))) {
             tour.say("play");
@@ -173,7 +223,8 @@ TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchToTheContest) {
             if (g.decorating()) {
                 if (decorated != g.scene()) {
                     decorated = g.scene();
-                    tour.decorateAndFinish();
+                    // In the contest's kitchen four categories, so that it can win a prize.
+                    tour.decorateAndFinish(g.state().ContestViewSelect != 0 ? 4 : 1);
                 } else {
                     tour.play(0.25);
                 }
@@ -208,10 +259,13 @@ TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchToTheContest) {
         }
         tour.play(0.25);
     }
-    EXPECT_EQ(g.state().RedrctLevel, app::kContest);
-    EXPECT_EQ(tour.stages, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(g.game.saved()["LevelComplate_3"], "1") << "the third bakery is open";
-    EXPECT_NE(g.game.saved()["LevelComplate_4"], "1") << "and no other";
+    EXPECT_TRUE(contest);
+    EXPECT_EQ(tour.stages, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 15}));
+    EXPECT_FALSE(g.game.context().bridge.GetUserDefaultBool("isGamePlayFirstTime"));
+    g.game.seconds(2);
+    EXPECT_EQ(g.scene(), "LevelScreen");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_TRUE(g.shown(fmt::format("LevelScreen_Icon_{}.png", k))) << "bakery " << k << " is open";
     if (HasFailure()) ADD_FAILURE() << "the tour:\n" << fmt::format("{}", fmt::join(tour.log, "\n"));
 }
 
