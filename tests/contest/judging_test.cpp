@@ -33,6 +33,8 @@ TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
         {kitchens_test::kDollNames, decorateFour},
         {kitchens_test::kJuiceNames, decorateFour},
         {kitchens_test::kGolaNames, decorateFour},
+        {kitchens_test::kCupcakeNames, decorateFour},
+        {kitchens_test::kDonutNames, decorateFour},
         {kitchens_test::kWeddingNames,
          [](kitchens_test::Game& g) {
              // The whole-cake categories, one each.
