@@ -3,10 +3,12 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <regex>
+#include <vector>
 
 #include "app/build_settings.h"
 #include "app/game_app.h"
@@ -33,11 +35,14 @@ public:
     }
 };
 
-/// The baked assets stand next to the executable.
-fs::path assetFolder() {
+/// Where the baked assets may be, in order: next to the executable (the build tree), then where
+/// an install puts them, found from the executable's own folder so that the installed tree can
+/// be moved or unpacked anywhere.
+std::vector<fs::path> assetFolders() {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return (ec ? fs::current_path() : exe.parent_path()) / "assets";
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path folder = ec ? fs::current_path() : exe.parent_path();
+    return {folder / "assets", (folder / app::build::kInstalledAssets).lexically_normal()};
 }
 
 /// The frame the game lays itself out for: the window's shape, held between 4:3 and 20:9.
@@ -84,8 +89,14 @@ int main(int argc, char** argv) {
     }
     spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
 
-    const fs::path assets = assetFolder();
-    if (!fs::exists(assets / "images.tsv")) return fail("The game's assets were not found next to the program.");
+    const std::vector<fs::path> candidates = assetFolders();
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const fs::path& folder) { return fs::exists(folder / "images.tsv"); });
+    if (found == candidates.end())
+        return fail("The game's assets were not found in " + candidates[0].string() + " nor in " +
+                    candidates[1].string() + ".");
+    const fs::path assets = *found;
+    spdlog::debug("assets from {}", assets.string());
 
     std::string error;
     auto store = desktop::SqliteStore::open(saveDir.empty() ? desktop::SqliteStore::defaultFolder() : saveDir, &error);

@@ -3,15 +3,16 @@
 # not root); elsewhere it names the packages and stops.
 
 VQ_PACKAGES=(
-  g++ cmake ninja-build pkg-config ccache git
+  g++ cmake ninja-build pkg-config ccache git dpkg-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libglm-dev libsqlite3-dev libpugixml-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev
-  librsvg2-dev libcairo2-dev libpng-dev sox libsox-fmt-mp3 flite abcmidi fluidsynth timgm6mb-soundfont
+  librsvg2-dev librsvg2-bin libcairo2-dev libpng-dev sox libsox-fmt-mp3 flite abcmidi fluidsynth timgm6mb-soundfont
   fonts-quicksand fonts-lobster fonts-leckerli-one
 )
 # Only the tests need these.
-VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils)
+VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream man-db)
 
 vq_missing_packages() {
   local pkg
