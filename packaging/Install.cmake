@@ -64,15 +64,15 @@ set(CPACK_PACKAGE_NAME velquist)
 set(CPACK_PACKAGE_VENDOR Kelvaro)
 set(CPACK_PACKAGE_CONTACT ${VQ_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual cooking game: run ten bakeries")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "casual cooking game: run ten bakeries
- Customers of ten bakeries on a town map order cakes, cookies, donuts,
- cupcakes, juice and ice gola. Each order is cooked in its own kitchen by
- tapping and dragging the tools, one recipe step at a time, and then
- decorated. The baker girl can be dressed up, a guided first play shows the
- way, and cake contests pay coins and stars.
- .
- Played with the mouse or a touch screen. The game sends nothing over the
- network: no advertisements, no analytics.")
+# CPack puts the summary first and indents each line of this below it; an empty line becomes " .".
+set(CPACK_PACKAGE_DESCRIPTION "Customers of ten bakeries on a town map order cakes, cookies, donuts,
+cupcakes, juice and ice gola. Each order is cooked in its own kitchen by
+tapping and dragging the tools, one recipe step at a time, and then
+decorated. The baker girl can be dressed up, a guided first play shows the
+way, and cake contests pay coins and stars.
+
+Played with the mouse or a touch screen. The game sends nothing over the
+network: no advertisements, no analytics.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -80,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VQ_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens GL through EGL at run time; without Mesa's drivers there is no picture.
+# SDL opens GL through EGL at run time, so no linked library names it; without Mesa's drivers
+# there is no picture.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, libegl-mesa0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
