@@ -4,11 +4,12 @@
 # man page. Then starts the installed game from an unrelated folder with no display, lets it run
 # a few seconds, stops it as the desktop would (SIGTERM) and checks that it found every asset.
 #
-#   install_test.sh CMAKE BUILD_DIR APP_ID
+#   install_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID
 set -euo pipefail
 cmake=$1
-build=$2
-id=$3
+source=$2
+build=$3
+id=$4
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 root=$work/root
@@ -78,6 +79,13 @@ if grep -rlF -e "$build" "$usr/share/applications" "$usr/share/metainfo" "$usr/s
   fail "a build path is written into the installed files"
 fi
 zcat "$man" | grep -qF "$build" && fail "a build path is written into the man page"
+# Nor in the program, debug information aside (the sanitizers' own tables name source files).
+if command -v objcopy >/dev/null && ! ldd "$usr/bin/velquist" | grep -q libasan; then
+  objcopy --strip-debug "$usr/bin/velquist" "$work/stripped"
+  if grep -aqF -e "$build" -e "$source" "$work/stripped"; then
+    fail "the program holds a path of the build machine"
+  fi
+fi
 
 # --- The installed game runs from elsewhere and finds its assets
 mkdir -p "$work/elsewhere"
