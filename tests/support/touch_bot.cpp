@@ -83,7 +83,8 @@ bool inWorld(const eng::Node* n, const eng::Node* world) {
 
 TouchBot::Look TouchBot::look() const {
     if (look_) return *look_;
-    Look& l = look_.emplace();
+    look_ = Look{};
+    Look& l = *look_;
     const nlohmann::json s = game_.sceneState();
     if (!s.contains("toolStep")) return l;
     l.kitchen = true;
