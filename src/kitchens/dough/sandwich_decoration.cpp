@@ -51,8 +51,9 @@ bool SendwichMakingView::decorating() const {
             return phaseStarted_ && !scooping_;
         case 30:
             return !scooping_ && const_cast<DecorationPanels&>(p).done().visible();
+        // The upper layer's Done is in view from the start of its stage.
         case 32:
-            return phaseStarted_;
+            return topStage_;
         case 33:
             return true;
         default:
@@ -139,6 +140,7 @@ void BottomDecoration::enter() {
 void TopDecoration::enter() {
     SendwichMakingView& v = view();
     v.phaseStarted_ = false;
+    v.topStage_ = true;
     DecorationPanels& p = k.decoration().panels();
     p.slideIn(0.5, [this] {
         SendwichMakingView& sv = view();

@@ -73,6 +73,9 @@ void SendwichMakingView::buildEquipment() {
 
 void SendwichMakingView::buildProduct() {
     layout_.build(*this, sandwichProduct());
+    // The strokes, the flavours and the items applied are counted from 0 in these tags.
+    for (const Piece& row : sandwichProduct())
+        if (row.kind == Kind::sprite) sprite(row.name).setTag(kIdle);
     for (int spot = 0; spot < kSpots; ++spot) cream(spot).setOpacity(0);
 }
 

@@ -66,7 +66,8 @@ private:
     DoughRecipe recipe_;
     eng::Sprite* decoHand_ = nullptr;
     int doneTag_ = kitchen::kIdle;
-    bool phaseStarted_ = false;
+    bool phaseStarted_ = false;  ///< the stage's panel is in
+    bool topStage_ = false;      ///< the upper layer's stage has begun
     bool scooping_ = false;
     int spotIndex_ = 0;
     int flavour_ = 0;  ///< of the scoops now being taken
