@@ -3,9 +3,9 @@
 // order, to the contest button. Wherever the game points a hand, the finger goes where it points; the
 // kitchens' recipes are played by the touch bot, which follows their own hands.
 
-#include "kitchen_game.h"
 #include <cstdio>
 #include <cstdlib>
+#include "kitchen_game.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ struct Tour {
         }
         say(fmt::format("tap hand at {:.0f},{:.0f}", seen->tip.x, seen->tip.y));
         const Vec2 tapped = seen->tip;
-        if (const char* dir = std::getenv("TOUR_SHOTS")) g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
+        if (const char* dir = std::getenv("TOUR_SHOTS"))
+            g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
         g.game.tap(tapped);
         ++taps;
         // The hand goes away, or on to the next thing to tap, once its tap has been taken.
