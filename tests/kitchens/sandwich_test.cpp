@@ -211,6 +211,24 @@ TEST(SandwichKitchen, EachScoopTakesTwentyStrokesAndOnlyThenRecordsItsFlavourWhi
     EXPECT_TRUE(g.until([&] { return doneAt(g, 30); }, 3)) << "Done is back";
 }
 
+TEST(SandwichKitchen, TheIceCreamMayBeMadeAgainAfterItIsSmoothedAndTheNewFlavourIsRecorded) {
+    SandwichGame g(Play::none);
+    g.cook();
+    g.game.seconds(1.6);
+    iceCream(g, 3);
+    EXPECT_EQ((std::array{g.state().RankItem[13], g.state().RankItem[16], g.state().RankItem[17]}),
+              (std::array{3, 3, 3}));
+    // The ice cream's strip is still open: a flavour tapped brings the box back.
+    applyItem(g, 3, 8);
+    EXPECT_FALSE(g.find("CommonDoneButton.png")) << "Done waits for the new ice cream";
+    EXPECT_EQ(g.state().RankItem[13], 3) << "nothing is recorded before it is smoothed";
+    g.cook();
+    ASSERT_TRUE(g.until([&] { return doneAt(g, 30); }, 5));
+    EXPECT_EQ((std::array{g.state().RankItem[13], g.state().RankItem[16], g.state().RankItem[17]}),
+              (std::array{8, 8, 8}));
+    EXPECT_TRUE(g.find("SandWDcoration_3_8_1.png"));
+}
+
 TEST(SandwichKitchen, DoneEndsTheKitchenByTheContestHalfASecondIntoTheLastStepOrByTheBoxThreeSecondsLater) {
     struct Case {
         Play play;

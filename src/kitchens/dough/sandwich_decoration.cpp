@@ -77,6 +77,11 @@ void SendwichMakingView::Handeffect() {
 }
 
 void SendwichMakingView::decorationTap(Vec2 screen) {
+    // An icon still popping in, or out of this stage, takes no tap.
+    DecorationPanels& p = decoration().panels();
+    const Vec2 at = p.mainPanel().toLocal(screen);
+    for (int c = 1; c <= p.categories(); ++c)
+        if (p.icon(c).scale() != 1 && p.icon(c).boundingBox().contains(at)) return;
     if (!decoration().categoryTap(screen)) return;
     decoHand_->stopAllActions();
     decoHand_->setVisible(false);
