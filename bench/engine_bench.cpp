@@ -35,7 +35,7 @@ struct BusyScene {
 void UpdateAndDrawList(benchmark::State& state) {
     BusyScene busy(static_cast<int>(state.range(0)));
     eng::DrawList list;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         busy.engine.frame(1.0 / 60);
         busy.engine.draw(list);
         benchmark::DoNotOptimize(list.records.data());

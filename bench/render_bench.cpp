@@ -146,7 +146,7 @@ struct BareLoop {
 void RendererDraw(benchmark::State& state) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         w.renderer->draw(w.list);
         glFinish();
     }
@@ -158,7 +158,7 @@ void BareGlDraw(benchmark::State& state) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
     static BareLoop bare;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         bare.draw(w.list);
         glFinish();
     }
@@ -168,7 +168,7 @@ void BareGlDraw(benchmark::State& state) {
 void UpdateDrawListAndRender(benchmark::State& state) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         w.engine.frame(1.0 / 60);
         w.engine.draw(w.list);
         w.renderer->draw(w.list);

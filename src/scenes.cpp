@@ -12,6 +12,7 @@
 #include "kitchens/cake/wedding_cake_making_view.h"
 #include "kitchens/cookie/cookie_making_view.h"
 #include "kitchens/dough/donet_making_view.h"
+#include "kitchens/dough/sandwich_making_view.h"
 #include "kitchens/station/cupcake_making_view.h"
 #include "kitchens/station/ice_gola_maker_view.h"
 #include "kitchens/station/juice_making_view.h"
@@ -32,6 +33,7 @@ app::SceneTable makeSceneTable() {
     table.add("IceGolaMakerView", &station::IceGolaMakerView::createScene, app::kIceGola);
     table.add("CookiMakingView", &cookie::CookiMakingView::createScene, app::kCookie);
     table.add("DonetMakingView", &dough::DonetMakingView::createScene, app::kDonut);
+    table.add("SendwichMakingView", &dough::SendwichMakingView::createScene, app::kSandwich);
     table.add("ContestView", &contest::ContestView::createScene, app::kContest);
     return table;
 }

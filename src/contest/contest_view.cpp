@@ -31,6 +31,9 @@ constexpr float kTapSlop = 10;
 constexpr float kNameWidth = 300;
 
 constexpr Color4 kShade{10, 10, 10, 170};
+/// Behind the hall's tiles: what a very wide or very tall screen sees past them when the camera
+/// stands back is the room's panelling colour, not black.
+constexpr Color4 kBeyondTheHall{246, 205, 181, 255};
 constexpr Color3 kPrizeColour{254, 117, 56};
 constexpr Color3 kJudgeColour{123, 0, 228};
 
@@ -98,6 +101,7 @@ ContestView::ContestView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     settings_ = &add(make<hud::SettingPanel>(ctx_), kSettingsZ);
     hud_ = &add(std::make_unique<hud::ShopView>(ctx_, *this, app::kContest), kHudZ);
 
+    add(make<ColorLayer>(size(), kBeyondTheHall), -1);
     gameLayer_ = &add(make<Layer>(size()));
     gameLayer_->setScale(U_);
     gameLayer_->setPosition(m.GameLayerPositionX, m.GameLayerPositionY);

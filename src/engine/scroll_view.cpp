@@ -12,7 +12,7 @@ ScrollView::ScrollView(Size viewSize) {
     content->setIgnoreAnchorForPosition(true);
     content->setAnchor({0, 0});
     content_ = &add(std::move(content));
-    setSize(viewSize);
+    ScrollView::setSize(viewSize);
 
     TouchListener l;
     l.began = [this](const Touch& t) { return followBegan(t); };

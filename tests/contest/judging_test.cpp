@@ -35,6 +35,11 @@ TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
         {kitchens_test::kGolaNames, decorateFour},
         {kitchens_test::kCupcakeNames, decorateFour},
         {kitchens_test::kDonutNames, decorateFour},
+        {kitchens_test::kSandwichNames,
+         [](kitchens_test::Game& g) {
+             // The lower layer's three categories, the ice cream among them, and one of the upper's.
+             for (int c : {1, 2, 3, 4}) kitchens_test::sandwichItem(g, c, c + 1);
+         }},
         {kitchens_test::kWeddingNames,
          [](kitchens_test::Game& g) {
              // The whole-cake categories, one each.

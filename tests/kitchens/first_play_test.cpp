@@ -1,10 +1,9 @@
-// A new player's whole first play, by touches alone: from launch through the story, the first
-// customer in the cake kitchen, the dress-up room, the third bakery, the order book and the juice
-// order, to the contest and the map with every bakery open. Wherever the game points a hand, the finger goes where it
-// points; the kitchens' recipes are played by the touch bot, which follows their own hands.
+// A new player's whole first play, by touches alone, at three frame sizes: from launch through
+// the story, the first customer in the cake kitchen, the dress-up room, the third bakery, the
+// order book and the juice order, to the contest and the map with every bakery open. Wherever the
+// game points a hand, the finger goes where it points; the kitchens' recipes are played by the
+// touch bot, which follows their own hands.
 
-#include <cstdio>
-#include <cstdlib>
 #include "kitchen_game.h"
 
 namespace {
@@ -89,8 +88,6 @@ struct Tour {
         }
         say(fmt::format("tap hand at {:.0f},{:.0f}", seen->tip.x, seen->tip.y));
         const Vec2 tapped = seen->tip;
-        if (const char* dir = std::getenv("TOUR_SHOTS"))
-            g.game.shot(fmt::format("{}/{:03d}_{}.png", dir, taps, static_cast<int>(g.time())), nullptr);
         g.game.tap(tapped);
         ++taps;
         // The hand goes away, or on to the next thing to tap, once its tap has been taken.
@@ -141,23 +138,37 @@ struct Tour {
             play(1);
             return;
         }
-        // A slot whose panel no lock veils.
+        // A slot whose panel no lock veils, well inside the popup's frame; when none is, the list
+        // is dragged on to show the next ones.
         const auto nodes = g.game.visibleNodes();
-        const eng::Size v = g.game.engine().visibleSize();
+        const auto frame = std::find_if(nodes.begin(), nodes.end(), [](const NodeView& n) {
+            return n.content == "ShopPopupPenal.png" && n.shown && !n.box.empty();
+        });
+        if (frame == nodes.end()) return play(0.25);
+        const eng::Rect window = frame->box;
         for (const NodeView& panel : nodes) {
             if (panel.content != "ContestPopupPenal_1.png" || !panel.shown || panel.box.empty()) continue;
-            const Vec2 c = panel.box.centre();
-            if (c.y < 0 || c.y > v.h) continue;
+            const eng::Rect b = panel.box;
+            const float middle = b.y + b.h / 2;
+            if (middle < window.y + window.h * 0.15f || middle > window.y + window.h * 0.75f) continue;
             const bool locked = std::any_of(nodes.begin(), nodes.end(), [&](const NodeView& n) {
-                return n.content == "ContestLockPenal.png" && n.shown && n.box == panel.box;
+                return n.content == "ContestLockPenal.png" && n.shown && n.box == b;
             });
             if (locked) continue;
             say("slot");
-            g.game.tap(c);
+            g.game.tap(b.centre());
             play(1);
             return;
         }
-        play(0.25);
+        say("scroll the slots");
+        const Vec2 from = window.centre() - Vec2{0, window.h * 0.2f};
+        g.game.down(from);
+        for (int i = 1; i <= 20; ++i) {
+            g.game.frames(1);
+            g.game.move(from + Vec2{0, window.h * 0.02f * static_cast<float>(i)});
+        }
+        g.game.up(from + Vec2{0, window.h * 0.4f});
+        play(1.5);
     }
 
     void dressUp() {
@@ -180,11 +191,10 @@ struct Tour {
     std::vector<std::string> log;
 };
 
-TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchThroughTheContest) {
-    const char* fs = std::getenv("TOUR_FRAME");
-    eng::Size frame{1136, 640};
-    if (fs) std::sscanf(fs, "%fx%f", &frame.w, &frame.h);
-    Game g(Game::NewPlayer{}, frame);
+class FirstPlay : public testing::TestWithParam<eng::Size> {};
+
+TEST_P(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchThroughTheContest) {
+    Game g(Game::NewPlayer{}, GetParam());
     Tour tour(g);
     std::string decorated;  // the kitchen last decorated, once per visit
     int stalls = 0;
@@ -268,5 +278,11 @@ TEST(FirstPlay, ANewPlayerIsLedByTheHandFromLaunchThroughTheContest) {
         EXPECT_TRUE(g.shown(fmt::format("LevelScreen_Icon_{}.png", k))) << "bakery " << k << " is open";
     if (HasFailure()) ADD_FAILURE() << "the tour:\n" << fmt::format("{}", fmt::join(tour.log, "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameSizes, FirstPlay,
+                         testing::Values(eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}),
+                         [](const testing::TestParamInfo<eng::Size>& frame) {
+                             return fmt::format("{}x{}", frame.param.w, frame.param.h);
+                         });
 
 }  // namespace

@@ -84,6 +84,12 @@ inline const KitchenNames kDonutNames{
     {{2, "CookiDecoSubThmb_3_{1}.png"}, {3, "CakeDecoSubThmb_4_{1}.png"}, {4, "CupCakeDecoSubThmb_6_{1}.png"}},
     {{2, "CookiDecoIcon_3.png"}, {3, "SendWichDecoIcon_5.png"}, {4, "CupCakeDecoIcon_6.png"}}};
 
+inline const KitchenNames kSandwichNames{app::kSandwich,
+                                         "SendwichMakingView",
+                                         "SendWichDecoIcon_{}.png",
+                                         "SendWhichDecoSubThmb_{}_{}.png",
+                                         "SandWDcoration_{}_{}.png",
+                                         {{4, "CookiDecoSubThmb_3_{1}.png"}, {5, "CakeDecoSubThmb_4_{1}.png"}}};
 inline const KitchenNames kCupcakeNames{app::kCupcake,
                                         "CupCakeMakingView",
                                         "CupCakeDecoIcon_{}.png",
@@ -296,6 +302,49 @@ inline void saveOrder(HeadlessGame& game, const orders::Order& order) {
     app::GameState scratch;
     scratch.OrderItem[1] = orders::toRow(order);
     orders::saveRow(scratch, game.context().store, 1);
+}
+
+// The sandwich kitchen ---------------------------------------------------------------------------
+
+/// Done is in view and the kitchen is at its step.
+inline bool doneAt(Game& g, int step) { return g.step() == step && g.find("CommonDoneButton.png").has_value(); }
+
+/// The ice cream of flavour `n` on the lower layer: the flavour chosen, three scoops taken and
+/// dropped and smoothed by the bot, until Done is back.
+inline void iceCream(Game& g, int n) {
+    if (g.state().RankItem[11] == 0) decorate(g, 1, 1);
+    if (g.state().RankItem[12] == 0) decorate(g, 2, 1);
+    decorate(g, 3, n);
+    g.cook();
+    ASSERT_TRUE(g.until([&] { return doneAt(g, 30); }, 5)) << "Done is back";
+    g.game.seconds(0.5);
+}
+
+/// The lower layer finished (with the ice cream if it has none) and the upper layer laid on by
+/// the bot, until the second stage's panel is in.
+inline void finishLowerLayer(Game& g) {
+    if (g.step() >= 32) return;
+    if (g.step() == 29) iceCream(g, 1);
+    ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+    g.game.seconds(2);
+    g.cook();
+    ASSERT_EQ(g.step(), 32);
+    // The panel comes in over 1.5 s, and its two icons pop in a second after.
+    g.game.seconds(2.6);
+}
+
+/// An item of the sandwich as a player puts it on: the lower layer's categories in their order,
+/// the upper layer's once the lower layer is done.
+inline void sandwichItem(Game& g, int c, int n) {
+    if (c >= 4) {
+        finishLowerLayer(g);
+        decorate(g, c, n);
+        return;
+    }
+    ASSERT_LT(g.step(), 31) << "the lower layer is still open";
+    if (c == 3) return iceCream(g, n);
+    if (c == 2 && g.state().RankItem[11] == 0) decorate(g, 1, 1);
+    decorate(g, c, n);
 }
 
 // The cookie kitchen -------------------------------------------------------------------------------

@@ -27,17 +27,24 @@ struct Kitchen {
     /// and fruit, the ice gola's shape and colour, as the bot chooses them.
     int extra1 = 0;
     int extra2 = 0;
+    /// What the player does after the items and before the last Done: the sandwich's lower layer
+    /// finished and its upper layer laid on.
+    void (*finish)(Game&) = nullptr;
 };
 
 void firstCookie(Game& g) { tapCookie(g, 1); }
 std::vector<std::pair<int, int>> donutAsked(Game& g) { return thumbsAsked(g, 5); }
+const Kitchen kSandwich{&kSandwichNames, 5, nullptr, sandwichItem, nullptr, 0, 0, finishLowerLayer};
 
 /// The kitchens whose walk-in is served as she asked from here; the juice and the ice gola, whose
 /// choices besides the items are made by touch, are served in their own tests.
-const Kitchen kKitchens[] = {
-    Kitchen{&kCakeNames, 2},     Kitchen{&kDollNames, 9},
-    Kitchen{&kWeddingNames, 10}, Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
-    Kitchen{&kCupcakeNames, 7},  Kitchen{&kDonutNames, 8, nullptr, nullptr, donutAsked}};
+const Kitchen kKitchens[] = {Kitchen{&kCakeNames, 2},
+                             Kitchen{&kDollNames, 9},
+                             Kitchen{&kWeddingNames, 10},
+                             Kitchen{&kCookieNames, 4, firstCookie, decorateCookie, cookieAsked, 3},
+                             Kitchen{&kCupcakeNames, 7},
+                             Kitchen{&kDonutNames, 8, nullptr, nullptr, donutAsked},
+                             kSandwich};
 const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
                                  Kitchen{&kDollNames, 9},
                                  Kitchen{&kWeddingNames, 10},
@@ -45,7 +52,8 @@ const Kitchen kBookKitchens[] = {Kitchen{&kCakeNames, 2},
                                  Kitchen{&kDonutNames, 8},
                                  Kitchen{&kJuiceNames, 3, nullptr, nullptr, nullptr, 1, 1},
                                  Kitchen{&kGolaNames, 6, nullptr, nullptr, nullptr, 1, 1},
-                                 Kitchen{&kCupcakeNames, 7}};
+                                 Kitchen{&kCupcakeNames, 7},
+                                 kSandwich};
 
 constexpr eng::Size kFrames[] = {{1136, 640}, {2048, 1536}, {2400, 1080}};
 
@@ -120,6 +128,7 @@ TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
                 decorate(g, 3, 1);
             if (k.ready) k.ready(g);
             for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
+            if (k.finish) k.finish(g);
 
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
@@ -159,6 +168,7 @@ TEST(Kitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFr
             g.game.seconds(1.6);
             if (k.ready) k.ready(g);
             (k.item ? k.item : decorate)(g, 2, 4);
+            if (k.finish) k.finish(g);
             const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
             ASSERT_TRUE(g.tap("CommonDoneButton.png"));
             ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));

@@ -57,8 +57,10 @@ TEST_F(TtfFontsTest, MetricsAndAGlyphInDesignUnitsAtAnyDensity) {
     const eng::Vec2 tl = a->uv[0], br = a->uv[1];
     EXPECT_EQ(coverage(textures, *a, tl), 0);
     bool ink = false;
-    for (float t = 0.05f; t < 1; t += 0.05f)
+    for (int i = 1; i < 20; ++i) {
+        const float t = static_cast<float>(i) / 20;
         ink |= coverage(textures, *a, {(tl.x + br.x) / 2, tl.y + t * (br.y - tl.y)}) == 255;
+    }
     EXPECT_TRUE(ink);
 
     const eng::Glyph* space = fonts.glyph(style, U' ');

@@ -38,7 +38,15 @@ void CheckedAudio::check(std::string_view file) {
 CheckedAudio::EffectId CheckedAudio::playEffect(std::string_view file, bool loop) {
     check(file);
     if (journal_) journal_->add("sound", file);
-    return NullAudio::playEffect(file, loop);
+    const EffectId id = NullAudio::playEffect(file, loop);
+    if (loop) loops_[id] = std::string(file);
+    return id;
+}
+
+std::vector<std::string> CheckedAudio::looping() const {
+    std::vector<std::string> out;
+    for (const auto& [id, file] : loops_) out.push_back(file);
+    return out;
 }
 
 void CheckedAudio::playMusic(std::string_view file, bool loop) {

@@ -30,7 +30,11 @@ public:
     void attach(eng::Journal& journal) { journal_ = &journal; }
     EffectId playEffect(std::string_view file, bool loop) override;
     void playMusic(std::string_view file, bool loop) override;
+    void stopEffect(EffectId id) override { loops_.erase(id); }
+    void stopAllEffects() override { loops_.clear(); }
     const std::vector<std::string>& missing() const { return missing_; }
+    /// The looping effects that nothing has stopped yet.
+    std::vector<std::string> looping() const;
 
 private:
     void check(std::string_view file);
@@ -38,6 +42,7 @@ private:
     std::string folder_;
     std::set<std::string, std::less<>> known_;
     std::vector<std::string> missing_;
+    std::map<EffectId, std::string> loops_;
 };
 
 /// The real game without a window, a sound device or a wall clock: the same scenes, assets and
@@ -95,6 +100,8 @@ public:
     /// Pictures, particle files and sounds that were asked for and do not exist, and the
     /// pictures that stood in for missing ones.
     std::vector<std::string> missingAssets() const;
+    /// The sound effects still looping.
+    std::vector<std::string> loopingSounds() const { return audio_->looping(); }
 
     static std::string defaultAssetDir();
 

@@ -27,13 +27,18 @@ struct Unhinted {
 constexpr Unhinted kUnhinted[] = {{"ChoclateMixer_1.png", "FloarBowal_Back_1.png"},
                                   {"IceGola_ColorBottol_1_1.png", "IceGola_Deco_Plat_1.png"}};
 /// Tools that work where their head is, not under the finger: while one is held the finger rubs
-/// over this world rectangle.
+/// to and fro between two world points.
 struct Rub {
     std::string_view tool;
-    Rect finger;
+    Vec2 from, to;
 };
-/// (A tool is known by the start of its picture's name: the piping bag has one per colour.)
-constexpr Rub kRubs[] = {{"IceGola_Tool.png", {1035, -60, 50, 110}}, {"CupCake_Liq_Bag_", {525, -590, 150, 100}}};
+/// (A tool is known by the start of its picture's name: the piping bag has one per colour.) The
+/// cake knife cuts along the line drawn on the cake, from its left end down to its right; the
+/// ice-cream knife smooths the three scoops on the sandwich's lower layer.
+constexpr Rub kRubs[] = {{"IceGola_Tool.png", {1035, -60}, {1085, 50}},
+                         {"CupCake_Liq_Bag_", {525, -590}, {675, -490}},
+                         {"SandWhichKinfe", {955, -20}, {1185, -95}},
+                         {"IceCreamKnifeMove", {2000, -410}, {2170, -355}}};
 /// Where a choice stands below the arrow that marks it, in the world.
 constexpr Vec2 kAboveChoice{0, 65};
 /// Things tapped when nothing else is asked for, the first seen first: a choice's confirmation,
@@ -83,7 +88,8 @@ bool inWorld(const eng::Node* n, const eng::Node* world) {
 
 TouchBot::Look TouchBot::look() const {
     if (look_) return *look_;
-    Look& l = look_.emplace();
+    look_ = Look{};
+    Look& l = *look_;
     const nlohmann::json s = game_.sceneState();
     if (!s.contains("toolStep")) return l;
     l.kitchen = true;
@@ -370,8 +376,7 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
         frame();
     }
     // A tool that works where its head is goes on working once it has reached its place.
-    if (const std::optional<Rect> rub = rubbing(); rub && look().holding && !finished())
-        return scrub({rub->minX(), rub->minY()}, {rub->maxX(), rub->maxY()});
+    if (const auto rub = rubbing(); rub && look().holding && !finished()) return scrub(rub->first, rub->second);
     lift();
 }
 
@@ -450,8 +455,7 @@ void TouchBot::follow(const Hint& h) {
             drags_[{step_, station_}] = h;
             if (!grabNear(h.from, h.to)) return lift();
             if (arrow()) return carry({h.to});
-            if (const std::optional<Rect> rub = rubbing())
-                return scrub({rub->minX(), rub->minY()}, {rub->maxX(), rub->maxY()});
+            if (const auto rub = rubbing()) return scrub(rub->first, rub->second);
             return scrub(h.from, h.to);
         case HintKind::shake: {
             const Vec2 middle = (h.from + h.to) * 0.5f;
@@ -463,11 +467,11 @@ void TouchBot::follow(const Hint& h) {
     }
 }
 
-std::optional<Rect> TouchBot::rubbing() const {
+std::optional<std::pair<Vec2, Vec2>> TouchBot::rubbing() const {
     for (const Seen& s : worldSprites())
         if (s.node == held_)
             for (const Rub& r : kRubs)
-                if (s.image.starts_with(r.tool)) return r.finger;
+                if (s.image.starts_with(r.tool)) return std::pair{r.from, r.to};
     return std::nullopt;
 }
 

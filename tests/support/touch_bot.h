@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -101,9 +102,9 @@ private:
     /// With a tool held: rows over the upper part of a work object until the step advances.
     void scrubOver(const std::string& image);
     void follow(const Hint& hint);
-    /// For a held tool that works where its head is, not under the finger: where the finger
-    /// rubs, in the world.
-    std::optional<eng::Rect> rubbing() const;
+    /// For a held tool that works where its head is, not under the finger: between which world
+    /// points the finger rubs.
+    std::optional<std::pair<eng::Vec2, eng::Vec2>> rubbing() const;
     void unhinted();
 
     HeadlessGame& game_;

@@ -193,7 +193,7 @@ double wholeBarsSeconds(const std::filesystem::path& midiFile) {
             } else {
                 if (first & 0x80) {
                     status = first;
-                    first = byte();
+                    byte();  // the event's first data byte, read past
                 } else if (status == 0) {
                     throw bad("data before status");
                 }

@@ -465,12 +465,17 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
                                                        .glides = cut,
                                                        .hint = {{540, -707}, {1041, -711}, 1, 0, Vec2{539, -707}},
                                                        .arrow = v_.cutArrow,
-                                                       .press = v_.cutPress}));
+                                                       .press = v_.cutPress,
+                                                       .raise = v_.cutRaise}));
+    std::vector<Glide> carry;
+    if (v_.dishStep == 20) carry.push_back({sprite("dish"), 0.5, {1000, 0}});
     s.push_back(std::make_unique<BatchCarry>(k, BatchCarry::Values{.cutter = &cutter_,
+                                                                   .glides = carry,
                                                                    .hint = {{1041, -711}, {539, -707}, 1, 0},
                                                                    .arrow = v_.carryArrow,
                                                                    .press = v_.carryPress,
-                                                                   .away = {-440, -600}}));
+                                                                   .raise = v_.carryRaise,
+                                                                   .away = v_.carryAway}));
 
     // 21 to 27: the oven.
     s.push_back(std::make_unique<OvenDoor>(

@@ -31,9 +31,13 @@ struct RecipeValues {
     std::string holedSheet = "DonetPenalAnimation_8.png";
     eng::Vec2 cutArrow{1045, -604};
     eng::Vec2 cutPress{1065, -645};
+    float cutRaise = 30;
     eng::Vec2 carryArrow{532, -570};
     eng::Vec2 carryPress{560, -623};
-    /// The step whose start brings the dish in, plainly, beside the cutter: 18 or 19.
+    float carryRaise = 23;
+    eng::Vec2 carryAway{-440, -600};
+    /// The step whose start brings the dish in beside the cutter: 18 or 19 plainly, or 20 with
+    /// a sound, before the cutter is armed again.
     int dishStep = 19;
     /// What is on the dish: the batch once laid, and what it bakes into, with its steam.
     std::string raw = "raw";

@@ -27,13 +27,14 @@ constexpr std::uint8_t kDimmed = 150;
 PanelTable panelTable(const DecorationTable& t) {
     PanelTable p{.iconImage = t.iconImage,
                  .markerImage = t.markerImage,
+                 .mainPanelImage = t.mainPanelImage,
                  .thumbImage = t.thumbImage,
                  .categories = {},
                  .itemLock = t.itemLock,
                  .iconList = t.iconList,
                  .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)
-        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.thumbImage, c.iconImage});
+        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.moveCamera, c.thumbImage, c.iconImage});
     return p;
 }
 

@@ -35,12 +35,14 @@ struct DecorationCategory {
     /// The completion burst at this world point (design units) rather than above the product.
     std::optional<eng::Vec2> burstAt{};
     std::string iconImage{};  ///< the table's pattern if empty
+    bool moveCamera = true;   ///< off: the strip opens where the camera stands
 };
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.
 struct DecorationTable {
     std::string iconImage;  ///< with {} for the category
     std::string markerImage = "CackDecoIcon_0.png";
+    std::string mainPanelImage = "Decoration_MainPenal.png";
     std::string thumbImage;                      ///< with {} for the category and {} for the item
     std::string itemImage;                       ///< the product's picture of an item, the same way
     std::vector<DecorationCategory> categories;  ///< category 1 first

@@ -91,9 +91,13 @@ void Kitchen::setUp() {
 
     auto settings = make<hud::SettingPanel>(ctx_);
     auto shop = std::make_unique<hud::ShopView>(ctx_, *this, values_.sceneCode);
-    if (values_.hudFirst) hud_ = &add(std::move(shop), kHudZ);
-    settings_ = &add(std::move(settings), kHudZ);
-    if (!hud_) hud_ = &add(std::move(shop), kHudZ);
+    if (values_.hudFirst) {
+        hud_ = &add(std::move(shop), kHudZ);
+        settings_ = &add(std::move(settings), kHudZ);
+    } else {
+        settings_ = &add(std::move(settings), kHudZ);
+        hud_ = &add(std::move(shop), kHudZ);
+    }
 
     gameLayer_ = &add(make<Layer>(size()));
     gameLayer_->setScale(U_);

@@ -59,7 +59,7 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
     Layer& layer = host_.layer;
     const float U = host_.U;
 
-    mainPanel_ = &app::addSprite(layer, ctx, "Decoration_MainPenal.png", host_.P(kMainPanelHome), U, 2);
+    mainPanel_ = &app::addSprite(layer, ctx, table_.mainPanelImage, host_.P(kMainPanelHome), U, 2);
     mainPanel_->setVisible(false);
     if (table_.iconList) {
         // The icons from the last, lowest, up to the first; the list shows the last ones until
@@ -140,7 +140,9 @@ void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {
 
 void DecorationPanels::showDone() { done_->setVisible(true); }
 
-void DecorationPanels::popIcons() {
+void DecorationPanels::popIcons() { popIcons(1, categories()); }
+
+void DecorationPanels::popIcons(int first, int last) {
     app::Context& ctx = host_.ctx;
     if (iconList_) {
         iconList_->run(sequence(delay(kStripWait), scaleTo(kStripGrow, host_.U)));
@@ -149,9 +151,9 @@ void DecorationPanels::popIcons() {
         iconListLive_ = true;
         return;
     }
-    for (int c = 1; c <= categories(); ++c)
+    for (int c = first; c <= last; ++c)
         icon(c).run(sequence(
-            delay(kIconStagger * c),
+            delay(kIconStagger * (c - first + 1)),
             together(scaleTo(kIconPop, 1), tintTo(kIconPop, kIconTint), call([&ctx] { ctx.play("Panel Entry.mp3"); })),
             together(jumpBy(kIconPop, {0, 0}, kHop, kHops), tintTo(kIconPop, kWhite))));
 }
@@ -208,7 +210,7 @@ void DecorationPanels::ThumbEnteryEffect() {
     app::Context& ctx = host_.ctx;
     const float edge = ctx.metrics.LongdeviceScaleXDiff;
     const PanelCategory& cat = table_.categories[static_cast<std::size_t>(decoCategory_ - 1)];
-    host_.camera.go({.to = host_.P(cat.camera), .scale = cat.zoom * host_.U, .seconds = 1});
+    if (cat.moveCamera) host_.camera.go({.to = host_.P(cat.camera), .scale = cat.zoom * host_.U, .seconds = 1});
 
     ScrollView& view = *strip(decoCategory_).view;
     view.setTouchEnabled(false);

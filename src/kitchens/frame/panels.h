@@ -31,6 +31,7 @@ struct PanelCategory {
     eng::Vec2 camera;  ///< a world-layer position in design units
     float zoom = 1;    ///< times U
     int items = 10;
+    bool moveCamera = true;    ///< off: opening the strip leaves the camera where it stands
     std::string thumbImage{};  ///< the table's pattern if empty
     std::string iconImage{};   ///< the table's pattern if empty
 };
@@ -38,6 +39,7 @@ struct PanelCategory {
 struct PanelTable {
     std::string iconImage;  ///< with {} for the category
     std::string markerImage = "CackDecoIcon_0.png";
+    std::string mainPanelImage = "Decoration_MainPenal.png";
     std::string thumbImage;                 ///< with {} for the category and {} for the item
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
@@ -62,8 +64,9 @@ public:
 
     /// The main panel and Done slide in after `wait`; `arrived` runs when the main panel is in.
     void slideIn(double wait, std::function<void()> arrived);
-    /// The icons pop in one after another.
+    /// The icons pop in one after another: all, or those of categories `first` to `last`.
     void popIcons();
+    void popIcons(int first, int last);
     /// Touch-began: a category icon that is not the open one and stands at full opacity.
     bool categoryTap(eng::Vec2 screen);
     /// Touch-ended, for icons in a list: an icon of the list, if the touch moved less than a tap
@@ -104,6 +107,9 @@ public:
         return *strips_[static_cast<std::size_t>(category - 1)].thumbs[static_cast<std::size_t>(item)];
     }
     eng::Sprite& subPanel() { return *subPanel_; }
+    eng::Sprite& mainPanel() { return *mainPanel_; }
+    eng::Sprite& done() { return *done_; }
+    eng::Sprite& marker() { return *marker_; }
     eng::ScrollView* iconList() { return iconList_; }
 
 private:

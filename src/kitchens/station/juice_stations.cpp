@@ -174,7 +174,7 @@ constexpr Ingredient kIngredients[] = {{"iceBowl", "JM_IceBowl_1.png", "JM_IceBo
                                        {"butterPanel", "JM_Pnl_Butter_1.png", "JM_Pnl_Butter_2.png", -79},
                                        {"saltPanel", "JM_Pnl_Salt_1.png", "JM_Pnl_Salt_2.png", -68}};
 constexpr Vec2 kIngredientSpots[] = {{983, -3}, {998, 41}, {975, -17}, {997, -1}};
-constexpr int kIce = 1, kMilk = 2, kButter = 3, kSalt = 4;
+constexpr int kIce = 1, kMilk = 2, kButter = 3;
 constexpr Vec2 kPlateAtBlender{1050, -20};
 constexpr float kPlateLowest = -87;
 constexpr Vec2 kCapOff{432, -25};
@@ -429,7 +429,7 @@ private:
                          ctx().play("pouring.mp3", true);
                          // The milk rises through five layers, each taking over from the one two below.
                          auto layer = [this](int i) -> Sprite& { return sprite(fmt::format("jugMilk{}", i)); };
-                         auto start = [this, layer](int i) {
+                         auto start = [layer](int i) {
                              Sprite& l = layer(i);
                              l.run(repeatForever(sequence(backOut(scaleTo(0.5, 1.05f)), backIn(scaleTo(0.5, 1)))));
                              l.run(fadeTo(i == 5 ? 1 : 1.5, 255));

@@ -85,7 +85,9 @@ void BatchCut::release() {
 }
 
 void BatchCarry::enter() {
-    delayedDragHint(k, v_.hint, v_.hintAfter, [this] { v_.cutter->cutter->setTag(kArmedAgain); });
+    runGlides(k, v_.glides, [this] {
+        delayedDragHint(k, v_.hint, v_.hintAfter, [this] { v_.cutter->cutter->setTag(kArmedAgain); });
+    });
 }
 
 bool BatchCarry::press() {

@@ -65,6 +65,7 @@ class BatchCarry : public Step {
 public:
     struct Values {
         BatchCutter* cutter = nullptr;
+        std::vector<Glide> glides{};  ///< what comes in first: the hint waits for it
         DragHint hint;
         double hintAfter = 0.5;
         eng::Vec2 arrow;

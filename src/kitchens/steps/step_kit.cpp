@@ -1,6 +1,7 @@
 #include "kitchens/steps/step_kit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kitchen {
 
@@ -14,7 +15,7 @@ void runSlides(Kitchen& k, const std::vector<Slide>& slides, std::function<void(
     for (std::size_t i = 0; i < slides.size(); ++i) {
         const Slide& s = slides[i];
         const bool last = i + 1 == slides.size();
-        std::function<void()> then = last ? std::move(armed) : std::function<void()>{};
+        std::function<void()> then = last ? std::exchange(armed, nullptr) : std::function<void()>{};
         if (s.in)
             k.SlideToolIn(*s.tool, s.wait, s.dx, s.seconds, s.sound, std::move(then), last ? settle : 0);
         else
