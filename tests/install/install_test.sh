@@ -80,7 +80,9 @@ if grep -rlF -e "$build" "$usr/share/applications" "$usr/share/metainfo" "$usr/s
 fi
 zcat "$man" | grep -qF "$build" && fail "a build path is written into the man page"
 # Nor in the program, debug information aside (the sanitizers' own tables name source files).
-if command -v objcopy >/dev/null && ! ldd "$usr/bin/velquist" | grep -q libasan; then
+# (The libraries are read first: with pipefail, grep -q closing the pipe early would fail ldd.)
+libraries=$(ldd "$usr/bin/velquist" || true)
+if command -v objcopy >/dev/null && ! grep -q libasan <<<"$libraries"; then
   objcopy --strip-debug "$usr/bin/velquist" "$work/stripped"
   if grep -aqF -e "$build" -e "$source" "$work/stripped"; then
     fail "the program holds a path of the build machine"
