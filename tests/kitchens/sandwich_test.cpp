@@ -1,6 +1,9 @@
 // The sandwich kitchen played by touch in the headless game: through the touch bot, and by the
 // finger where a test needs to count cuts and strokes, time a lock or lose a release.
 
+#include <algorithm>
+
+#include "engine/bar.h"
 #include "kitchen_game.h"
 
 #include "contest/contest_view.h"
@@ -64,8 +67,45 @@ struct SandwichGame : Game {
         const auto thumb = stripThumb(*this, names.thumbOf(c, 1));
         return thumb && find(names.thumbOf(c, 1)) && thumb->box.w > 0;
     }
+    /// The hint hand of the world, not the decoration panels' hand.
+    const eng::Sprite* hand() {
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content.starts_with("head_click") && n.node->parent() == game.kitchenWorld())
+                return dynamic_cast<const eng::Sprite*>(n.node);
+        return nullptr;
+    }
+    std::vector<const eng::Sprite*> arrows() {
+        std::vector<const eng::Sprite*> out;
+        for (const NodeView& n : game.visibleNodes())
+            if (n.content == "common_ArrowIndication.png" && n.node->parent() == game.kitchenWorld())
+                out.push_back(dynamic_cast<const eng::Sprite*>(n.node));
+        return out;
+    }
+    /// The arrow that stands at a world point, if one does.
+    const eng::Sprite* arrowAt(Vec2 world) {
+        for (const eng::Sprite* a : arrows())
+            if (a->position() == world) return a;
+        return nullptr;
+    }
+    /// The flavour's thumbnail tapped, in the ice cream's open strip; the time of the tap.
+    double tapFlavour(int n) {
+        auto t = scrolledIntoView(*this, names.thumbOf(3, n), "Decoration_SubPenal.png");
+        EXPECT_TRUE(t) << n;
+        if (!t) return time();
+        game.tap(t->box.centre());
+        return time() - 1.0 / 60;
+    }
     Vec2 last;
 };
+
+/// The lower layer's spread and topping on, and the ice cream's strip open.
+void openIceCream(SandwichGame& g) {
+    g.cook();
+    g.game.seconds(1.6);
+    decorate(g, 1, 1);
+    decorate(g, 2, 1);
+    openCategory(g, 3);
+}
 
 TEST(SandwichKitchen, EachWorkingStepEndsOnItsOwnMoveAndAStirMixOrRollKeepsItsCountOverALift) {
     struct Case {
@@ -211,6 +251,102 @@ TEST(SandwichKitchen, EachScoopTakesTwentyStrokesAndOnlyThenRecordsItsFlavourWhi
     EXPECT_TRUE(g.until([&] { return doneAt(g, 30); }, 3)) << "Done is back";
 }
 
+TEST(SandwichKitchen, AFlavourSendsThePanelsAsideAtItsTapBringsTheBoxAfterItsSquashAndLocksInputForOnePointTwoSeconds) {
+    SandwichGame g(Play::none);
+    openIceCream(g);
+    const eng::Sprite* items = g.sprite("Decoration_SubPenal.png");
+    const eng::Sprite* icons = g.sprite("SendWhich_MainPenal.png");
+    const eng::Sprite* box = g.sprite("IceCreamBox_Up.png");
+    ASSERT_TRUE(items && icons && box);
+    const Vec2 itemsAt = items->position(), iconsAt = icons->position(), boxAt = box->position();
+    const double tapped = g.tapFlavour(5);
+    g.game.seconds(0.35 - (g.time() - tapped));
+    EXPECT_GT(items->position().x, itemsAt.x) << "the strip moves aside at the tap";
+    EXPECT_GT(icons->position().x, iconsAt.x) << "and the icons' panel";
+    EXPECT_FALSE(box->runsAnyAction()) << "the box waits for the thumbnail's squash";
+    g.game.seconds(0.45 - (g.time() - tapped));
+    EXPECT_TRUE(box->runsAnyAction());
+    g.game.seconds(0.7 - (g.time() - tapped));
+    EXPECT_GT(box->position().x, boxAt.x) << "on its way in";
+    // The scoop's holder is in by 1.1 s; input opens at 1.2 s.
+    g.game.seconds(1.15 - (g.time() - tapped));
+    ASSERT_TRUE(g.press("IceCreamSpponPenal.png"));
+    EXPECT_FALSE(g.holding()) << "still locked";
+    g.game.up(g.find("IceCreamSpponPenal.png")->box.centre());
+    g.game.seconds(1.25 - (g.time() - tapped));
+    ASSERT_TRUE(g.press("IceCreamSpponPenal.png"));
+    EXPECT_TRUE(g.holding()) << "open after 1.2 s";
+}
+
+TEST(SandwichKitchen, TheScoopsHandWaitsAtItsStartBeforeEveryPassAndTheScoopsTakeArrowsZeroToTwo) {
+    SandwichGame g(Play::none);
+    openIceCream(g);
+    EXPECT_EQ(g.arrows().size(), 11u) << "arrows 0 to 10";
+    g.tapFlavour(4);
+    // The hand's pass, from where it waits, the wait and the pass's length.
+    auto waitsBeforeEveryPass = [&](Vec2 from, double wait, double pass) {
+        const eng::Sprite* hand = g.hand();
+        ASSERT_TRUE(hand);
+        const Vec2 parked{100000, 100000};
+        ASSERT_TRUE(
+            g.until([&] { return hand->visible() && hand->position() != from && hand->position() != parked; }, 3))
+            << "on its way";
+        // Back where it starts: it waits there, then goes again.
+        ASSERT_TRUE(g.until([&] { return hand->position() == from; }, pass + 0.1)) << "back";
+        g.game.seconds(wait - 0.1);
+        EXPECT_EQ(hand->position(), from) << "waiting before the second pass";
+        g.game.seconds(0.2);
+        EXPECT_NE(hand->position(), from) << "on its second pass";
+    };
+    {
+        SCOPED_TRACE("the holder's hand");
+        waitsBeforeEveryPass({2227, -181}, 0.5, 2);
+    }
+    // Each scoop's arrow, by spot, at the box and over the cake.
+    std::array<const eng::Sprite*, 3> atBox{}, atCake{};
+    const Vec2 box[] = {{1912, -63}, {1884, -135}, {1863, -192}};
+    const Vec2 cake[] = {{2292, -241}, {2204, -224}, {2125, -205}};
+    auto watchArrows = [&] {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (const eng::Sprite* a = g.arrowAt(box[k])) atBox[k] = a;
+            if (const eng::Sprite* a = g.arrowAt(cake[k])) atCake[k] = a;
+        }
+    };
+    TouchBot::Outcome o = g.bot.cookUntil([&] {
+        watchArrows();
+        return g.tagOf("IceCreamSpponMove_1.png") == 10 && !g.holding();
+    });
+    ASSERT_TRUE(o.reached) << o.why;
+    {
+        SCOPED_TRACE("the full scoop's hand");
+        waitsBeforeEveryPass({1883, -189}, 0.2, 2);
+    }
+    o = g.bot.cookUntil([&] {
+        watchArrows();
+        return g.step() == 30;
+    });
+    ASSERT_TRUE(o.reached) << o.why;
+    ASSERT_TRUE(g.until([&] { return g.tagOf("IceCreamKnifePenal.png") == 10; }, 5));
+    g.settle();
+    ASSERT_TRUE(g.press("IceCreamKnifePenal.png"));
+    std::array<const eng::Sprite*, 3> knife{};
+    for (std::size_t k = 0; k < 3; ++k) knife[k] = g.arrowAt(cake[k]);
+    const std::vector<const eng::Sprite*> all = g.arrows();
+    auto index = [&](const eng::Sprite* a) {
+        return static_cast<int>(std::find(all.begin(), all.end(), a) - all.begin());
+    };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto s = static_cast<std::size_t>(k);
+        ASSERT_TRUE(atBox[s] && atCake[s] && knife[s]);
+        EXPECT_EQ(atBox[s], atCake[s]) << "one arrow for a scoop, at the box and over the cake";
+        // The arrows are made in their order, 0 first, and drawn so.
+        EXPECT_EQ(index(atBox[s]), k) << "a scoop's arrow is its spot's";
+        EXPECT_EQ(index(knife[s]), k + 1) << "the knife's arrows are 1 to 3";
+    }
+    g.lift();
+}
+
 TEST(SandwichKitchen, TheIceCreamMayBeMadeAgainAfterItIsSmoothedAndTheNewFlavourIsRecorded) {
     SandwichGame g(Play::none);
     g.cook();
@@ -276,6 +412,33 @@ TEST(SandwichKitchen, ASpreadPutOnAgainBringsTheToppingBackWithOnePutAndLeavesNo
     EXPECT_EQ(g.sounds("put sound.mp3"), puts + 1);
     EXPECT_TRUE(g.find("SandWDcoration_2_5.png")) << "the topping is back";
     EXPECT_EQ(g.state().RankItem[12], 5);
+}
+
+TEST(SandwichKitchen, TheUpperLayersSpreadIsWipedOnAboveItsTopping) {
+    SandwichGame g(Play::none);
+    g.cook();
+    g.game.seconds(1.6);
+    finishLowerLayer(g);
+    decorate(g, 5, 3);
+    openCategory(g, 4);
+    const std::string thumb = g.names.thumbOf(4, 6);
+    auto t = scrolledIntoView(g, thumb, "Decoration_SubPenal.png");
+    ASSERT_TRUE(t);
+    g.game.tap(t->box.centre());
+    const eng::Bar* wipe = nullptr;
+    ASSERT_TRUE(g.until(
+        [&] {
+            for (const NodeView& n : g.game.visibleNodes())
+                if (n.content == "SandWDcoration_4_6.png")
+                    if (const auto* bar = dynamic_cast<const eng::Bar*>(n.node)) wipe = bar;
+            return wipe != nullptr;
+        },
+        1));
+    EXPECT_EQ(wipe->parent(), g.sprite("SandWDcoration_5_3.png")->parent()) << "on the upper layer";
+    EXPECT_EQ(wipe->z(), 4);
+    g.game.seconds(1.5);
+    EXPECT_TRUE(g.find("SandWDcoration_4_6.png")) << "the spread is on";
+    EXPECT_EQ(g.state().RankItem[14], 6);
 }
 
 TEST(SandwichKitchen, TheMixingBowlTakesNoLiftBetweenTheMixingAndItsOwnStep) {

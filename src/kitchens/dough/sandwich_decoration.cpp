@@ -38,7 +38,20 @@ constexpr std::array<int, 3> kFlavourSlots{13, 16, 17};
 
 float edge(Kitchen& k) { return k.context().metrics.LongdeviceScaleXDiff; }
 
-void holderHint(Kitchen& k) { delayedDragHint(k, {{2227, -181}, {1897, -194}, 2, -30}, 0.5, {}); }
+/// The hand drags from `from` to `to` over and over, waiting at `from` before every pass.
+void waitingDragHint(Kitchen& k, Vec2 from, Vec2 to, double seconds, float rotation, double wait) {
+    Sprite& hand = k.hintHand();
+    hand.stopAllActions();
+    hand.setImage("head_click1.png");
+    hand.setVisible(false);
+    hand.setRotation(0);
+    hand.setPosition(k.P(from));
+    hand.run(
+        repeatForever(sequence(delay(wait), show(), together(moveTo(seconds, k.P(to)), rotateTo(seconds, rotation)),
+                               place(k.P(from)), rotateTo(0, 0))));
+}
+
+void holderHint(Kitchen& k) { waitingDragHint(k, {2227, -181}, {1897, -194}, 2, -30, 0.5); }
 
 }  // namespace
 
@@ -174,18 +187,8 @@ void TopDecoration::enter() {
 
 void SendwichMakingView::ApplyItem(int c, int n) {
     DecorationPanels& p = decoration().panels();
-    if (c == kIceCream) {
-        flavour_ = n;
-        scooping_ = true;
-        const float diff = edge(*this);
-        p.subPanel().run(moveTo(0.3, P(1050, 325) + Vec2{diff, 0}));
-        p.mainPanel().run(elasticOut(moveTo(0.3, P(1565, 320) + Vec2{diff, 0}), kElastic));
-        parkHand();
-        LockInput(1.2);
-        p.done().setVisible(false);
-        IceCreamEffect();
-        return;
-    }
+    // The flavour's panels moved aside as it was tapped; its box follows the thumbnail's squash.
+    if (c == kIceCream) return IceCreamEffect();
     // The lower layer's categories open one after another.
     if ((c == 1 || c == 2) && p.icon(c + 1).opacity() != kLit) {
         Handeffect();
@@ -214,6 +217,19 @@ void SendwichMakingView::ApplyItem(int c, int n) {
         };
     }
     decoration().apply(c, n, hooks);
+}
+
+void SendwichMakingView::thumbTapped(int c, int n) {
+    if (c != kIceCream) return;
+    DecorationPanels& p = decoration().panels();
+    flavour_ = n;
+    scooping_ = true;
+    const float diff = edge(*this);
+    // The strip stays within reach beside the box, so that the next scoop may take another flavour.
+    p.subPanel().run(moveTo(0.3, P(1050, 325) + Vec2{diff, 0}));
+    p.mainPanel().run(elasticOut(moveTo(0.3, P(1565, 320) + Vec2{diff, 0}), kElastic));
+    parkHand();
+    p.done().setVisible(false);
 }
 
 void SendwichMakingView::IceCreamEffect() {
@@ -255,7 +271,7 @@ bool BottomDecoration::press() {
         k.parkHand();
         k.context().play(kPickSound);
         r.returnPos = rest.position();
-        k.ShowArrowIndication(180, k.P(kBoxArrow[spot]), v.spotIndex_ + 1);
+        k.ShowArrowIndication(180, k.P(kBoxArrow[spot]), v.spotIndex_);
         r.dragItemId = kEmptyId;
         held.stopAllActions();
         held.setImage("IceCreamSpponMove_1.png");
@@ -269,7 +285,7 @@ bool BottomDecoration::press() {
         k.parkHand();
         k.context().play(kPickSound);
         r.returnPos = held.position();
-        k.ShowArrowIndication(180, k.P(kCakeArrow[spot]), v.spotIndex_ + 1);
+        k.ShowArrowIndication(180, k.P(kCakeArrow[spot]), v.spotIndex_);
         r.dragItemId = kLoadedId;
         held.setImage("IceCreamSpponMove_1.png");
         v.sprite("scoopEmpty").setRotation(0);
@@ -289,7 +305,7 @@ void BottomDecoration::drag() {
     if (id == kLoadedId) held.setRotation(0);
     k.setProbeScale(0.7f);
     k.placeProbe(world + k.P(-120, -120));
-    if (!k.arrowMeets(v.spotIndex_ + 1, k.probe())) return;
+    if (!k.arrowMeets(v.spotIndex_, k.probe())) return;
     if (id == kEmptyId)
         scooped();
     else
@@ -302,7 +318,7 @@ void BottomDecoration::scooped() {
     const int spot = v.spotIndex_;
     const auto& dip = kDips[static_cast<std::size_t>(spot)];
     k.recipe().dragItemId = 0;
-    k.HideArrowIndication(spot + 1);
+    k.HideArrowIndication(spot);
     k.parkProbe();
     k.LockInput(2);
     Sprite& held = v.sprite("scoopHeld");
@@ -316,7 +332,7 @@ void BottomDecoration::scooped() {
                       call([&v] { v.sprite("scoopHeld").setImage("IceCreamSpponMove_1.png"); }),
                       together(moveTo(0.3, k.P(1872, -124)), rotateTo(0.3, 50)), call([this] {
                           view().sprite("scoopHeld").setTag(kArmed);
-                          delayedDragHint(k, {{1883, -189}, {2219, -315}, 2, 30}, 0.2, {});
+                          waitingDragHint(k, {1883, -189}, {2219, -315}, 2, 30, 0.2);
                       })));
 }
 
@@ -326,7 +342,7 @@ void BottomDecoration::dropped() {
     const int spot = v.spotIndex_;
     const auto s = static_cast<std::size_t>(spot);
     k.recipe().dragItemId = 0;
-    k.HideArrowIndication(spot + 1);
+    k.HideArrowIndication(spot);
     k.parkProbe();
     k.LockInput(2);
     Sprite& held = v.sprite("scoopHeld");
@@ -377,7 +393,7 @@ void BottomDecoration::release() {
     const int id = k.recipe().dragItemId;
     if (id != kEmptyId && id != kLoadedId) return;
     SendwichMakingView& v = view();
-    k.HideArrowIndication(v.spotIndex_ + 1);
+    k.HideArrowIndication(v.spotIndex_);
     k.context().audio.stopAllEffects();
     k.LockInput(0.6);
     k.parkProbe();

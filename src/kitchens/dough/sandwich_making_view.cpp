@@ -25,6 +25,8 @@ FrameValues frameValues() {
     f.customerFixed = {-2600, 390};
     f.customerScaled = {0, 0};
     f.firstPlayTutorial = false;
+    // The scoops are marked by arrows 0 to 2, the ice-cream knife's spots by arrows 1 to 3.
+    f.arrowZero = true;
     return f;
 }
 
@@ -104,12 +106,17 @@ DecorationTable SendwichMakingView::decorationTable() const {
         .loopPutSound = true,
         .doneEntersWithPanel = false,
         .doneShownAtStart = false};
+    // A flavour's box comes in under a shorter lock than an item does.
+    t.categories[2].itemLock = 1.2;
+    // The upper layer's spread is wiped on above its topping.
+    t.categories[3].wipeZ = 4;
     return t;
 }
 
 std::vector<std::unique_ptr<Step>> SendwichMakingView::buildSteps() {
     // The decoration panels' hand, beside the icons of the first stage.
     decoHand_ = &app::addSprite(decorationLayer(), ctx_, "head_click1.png", kParked, U(), 25);
+    decoration().panels().setThumbTapHook([this](int c, int n) { thumbTapped(c, n); });
     std::vector<std::unique_ptr<Step>> s = recipe_.steps(*this);
     s.push_back(std::make_unique<KnifeCut>(*this));
     s.push_back(std::make_unique<BottomDecoration>(*this));

@@ -57,6 +57,8 @@ private:
     eng::Sprite& scoop(int spot) const;  ///< the scoop dropped on spot 0 to 2
     /// The decoration hand on the first of icons 1 to 3 not yet lit.
     void Handeffect();
+    /// A thumbnail tapped: a flavour moves the panels aside at once.
+    void thumbTapped(int category, int item);
     /// A flavour chosen: the box and the scoop come in.
     void IceCreamEffect();
     /// The panels and Done come back once the ice cream is smoothed.

@@ -34,7 +34,8 @@ PanelTable panelTable(const DecorationTable& t) {
                  .iconList = t.iconList,
                  .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)
-        p.categories.push_back({c.icon, c.camera, c.zoom, c.items, c.moveCamera, c.thumbImage, c.iconImage});
+        p.categories.push_back(
+            {c.icon, c.camera, c.zoom, c.items, c.moveCamera, c.thumbImage, c.iconImage, c.itemLock});
     return p;
 }
 
@@ -131,7 +132,7 @@ void Decoration::wipe(const DecorationCategory& cat, int c, int item, const Appl
     made->setMidpoint({0, 1});
     made->setChangeRate(over ? Vec2{0, 1} : Vec2{1, 0});
     made->setPercentage(0);
-    Bar& wiping = layer.parent()->add(std::move(made), layer.z());
+    Bar& wiping = layer.parent()->add(std::move(made), cat.wipeZ.value_or(layer.z()));
     wiping.run(sequence(together(progressTo(kWipe, 100), call([&ctx] { ctx.play("cream.mp3", true); })), removeSelf(),
                         call([this, &cat, &layer, over, image, atEnd = hooks.atEnd] {
                             k_.context().audio.stopAllEffects();

@@ -34,8 +34,10 @@ struct DecorationCategory {
     std::string thumbImage{};  ///< the table's pattern if empty
     /// The completion burst at this world point (design units) rather than above the product.
     std::optional<eng::Vec2> burstAt{};
-    std::string iconImage{};  ///< the table's pattern if empty
-    bool moveCamera = true;   ///< off: the strip opens where the camera stands
+    std::string iconImage{};           ///< the table's pattern if empty
+    bool moveCamera = true;            ///< off: the strip opens where the camera stands
+    std::optional<double> itemLock{};  ///< the table's if none
+    std::optional<int> wipeZ{};        ///< a wipe's z beside the item; the item's own if none
 };
 
 /// A kitchen's decoration table: what differs in the stage that every kitchen shares.

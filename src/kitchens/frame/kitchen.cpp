@@ -145,7 +145,7 @@ void Kitchen::layTiles() {
 }
 
 void Kitchen::buildFrameSprites() {
-    for (int i = 1; i <= kArrowCount; ++i)
+    for (int i = values_.arrowZero ? 0 : 1; i <= kArrowCount; ++i)
         arrows_[static_cast<std::size_t>(i)] =
             &app::addSprite(*gameLayer_, ctx_, "common_ArrowIndication.png", kParked, kArrowScale * U_, kArrowZ);
     probe_ = &app::addSprite(*gameLayer_, ctx_, "SettingItem1.png", kParked, U_, kProbeZ);
@@ -381,8 +381,12 @@ void Kitchen::parkHand() {
     hintHand_->setPosition(kParked);
 }
 
+bool Kitchen::hasArrow(int index) const {
+    return index >= 0 && index <= kArrowCount && arrows_[static_cast<std::size_t>(index)];
+}
+
 void Kitchen::ShowArrowIndication(float rotation, Vec2 at, int index) {
-    if (index < 1 || index > kArrowCount) return;
+    if (!hasArrow(index)) return;
     Sprite& arrow = *arrows_[static_cast<std::size_t>(index)];
     arrow.setRotation(rotation);
     arrow.setPosition(at);
@@ -390,7 +394,7 @@ void Kitchen::ShowArrowIndication(float rotation, Vec2 at, int index) {
 }
 
 void Kitchen::HideArrowIndication(int index) {
-    if (index < 1 || index > kArrowCount) return;
+    if (!hasArrow(index)) return;
     Sprite& arrow = *arrows_[static_cast<std::size_t>(index)];
     arrow.setRotation(0);
     arrow.stopAllActions();
@@ -450,7 +454,7 @@ bool Kitchen::DropTest(Vec2 at, Size box) const {
 bool Kitchen::DropTestProbe() const { return arrowMeets(1, *probe_); }
 
 bool Kitchen::arrowMeets(int index, const Node& node) const {
-    if (index < 1 || index > kArrowCount) return false;
+    if (!hasArrow(index)) return false;
     return node.boundingBox().intersects(arrows_[static_cast<std::size_t>(index)]->boundingBox());
 }
 

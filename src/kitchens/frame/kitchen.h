@@ -68,6 +68,8 @@ struct FrameValues {
     /// The recipe goes by camera stations: the start (and the walk-in's end) moves the camera to
     /// the first station only, and the kitchen starts its work from each station's arrival.
     bool stationDriven = false;
+    /// An eleventh target arrow, index 0, made before arrows 1 to 10.
+    bool arrowZero = false;
 };
 
 /// The kitchens' room: the back wall, and the floor with its counters, whose fifth tile some
@@ -192,7 +194,7 @@ public:
     bool DropTest(eng::Vec2 touch, eng::Size box) const;
     /// The probe form: the probe meets arrow 1.
     bool DropTestProbe() const;
-    /// A world node's box meets that arrow's (1 to 10).
+    /// A world node's box meets that arrow's (1 to 10, or 0 where the kitchen has it).
     bool arrowMeets(int index, const eng::Node& node) const;
     /// The probe meets a work object (stirring, mixing).
     bool probeMeets(const eng::Node& node) const;
@@ -292,6 +294,7 @@ private:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
     void carriedTap();
+    bool hasArrow(int index) const;
     eng::Vec2 wideView() const;
     float wideScale() const { return 0.35f * U_; }
 
@@ -307,7 +310,7 @@ private:
     eng::Sprite* hintHand_ = nullptr;
     eng::Sprite* tapHand_ = nullptr;
     eng::Sprite* overlayHand_ = nullptr;
-    std::array<eng::Sprite*, 11> arrows_{};  ///< 1 to 10
+    std::array<eng::Sprite*, 11> arrows_{};  ///< 1 to 10, and 0 where the kitchen has it
     eng::ParticleSystem* burst_ = nullptr;
     eng::Sprite* customer_ = nullptr;
     eng::Handle<eng::Sprite> carried_;

@@ -251,9 +251,11 @@ void DecorationPanels::itemTap(Vec2 now, Vec2 down, Vec2 screen) {
         if (n == decoItem_) continue;
         Sprite& thumb = *s.thumbs[static_cast<std::size_t>(n)];
         if (!thumb.boundingBox().contains(at)) continue;
-        host_.lock(table_.itemLock);
+        const PanelCategory& cat = table_.categories[static_cast<std::size_t>(decoCategory_ - 1)];
+        host_.lock(cat.itemLock.value_or(table_.itemLock));
         host_.ctx.play(kPickSound);
         decoItem_ = n;
+        if (tapped_) tapped_(decoCategory_, n);
         const app::ScreenMetrics& m = host_.ctx.metrics;
         // The choice is kept as it stands now: a category changed meanwhile cannot redirect it.
         thumb.run(sequence(scaleTo(0.2, 0.9f * m.sx(), 0.9f * m.sy()), scaleTo(0.2, m.sx(), m.sy()),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct PanelCategory {
     eng::Vec2 camera;  ///< a world-layer position in design units
     float zoom = 1;    ///< times U
     int items = 10;
-    bool moveCamera = true;    ///< off: opening the strip leaves the camera where it stands
-    std::string thumbImage{};  ///< the table's pattern if empty
-    std::string iconImage{};   ///< the table's pattern if empty
+    bool moveCamera = true;            ///< off: opening the strip leaves the camera where it stands
+    std::string thumbImage{};          ///< the table's pattern if empty
+    std::string iconImage{};           ///< the table's pattern if empty
+    std::optional<double> itemLock{};  ///< the table's if none
 };
 
 struct PanelTable {
@@ -75,6 +77,8 @@ public:
     /// What a screen adds to a strip's opening: as the close-up starts, and as the item panel
     /// has come in (before the strip grows); both get the category.
     void setStripHooks(std::function<void(int)> opening, std::function<void(int)> opened);
+    /// What a screen does as a thumbnail is tapped, before its squash: category, item.
+    void setThumbTapHook(Chosen tapped) { tapped_ = std::move(tapped); }
     /// The close-up of `decoCategory` and its strip.
     void ThumbEnteryEffect();
     /// Touch-ended: a thumbnail of the open strip, if the touch moved less than a tap may
@@ -125,6 +129,7 @@ private:
     PanelHost host_;
     PanelTable table_;
     Chosen chosen_;
+    Chosen tapped_;
     eng::Sprite* mainPanel_ = nullptr;
     eng::Sprite* marker_ = nullptr;
     eng::ScrollView* iconList_ = nullptr;
