@@ -27,101 +27,107 @@ void decorateFour(kitchens_test::Game& g) {
     for (int c = 1; c <= 4; ++c) kitchens_test::decorate(g, c, c);
 }
 
-TEST(Contest, ASlotPlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
-    const std::vector<KitchenCase> cases{
-        {kitchens_test::kCakeNames, decorateFour},
-        {kitchens_test::kDollNames, decorateFour},
-        {kitchens_test::kJuiceNames, decorateFour},
-        {kitchens_test::kGolaNames, decorateFour},
-        {kitchens_test::kCupcakeNames, decorateFour},
-        {kitchens_test::kDonutNames, decorateFour},
-        {kitchens_test::kSandwichNames,
-         [](kitchens_test::Game& g) {
-             // The lower layer's three categories, the ice cream among them, and one of the upper's.
-             for (int c : {1, 2, 3, 4}) kitchens_test::sandwichItem(g, c, c + 1);
-         }},
-        {kitchens_test::kWeddingNames,
-         [](kitchens_test::Game& g) {
-             // The whole-cake categories, one each.
-             for (int c = 4; c <= 7; ++c) kitchens_test::decorate(g, c, c == 7 ? 11 : c);
-         }},
-        {kitchens_test::kCookieNames,
-         [](kitchens_test::Game& g) {
-             // Four cookies decorated in all four categories; Done stands by the last.
-             for (int k = 1; k <= 4; ++k) {
-                 kitchens_test::tapCookie(g, k);
-                 for (int c = 1; c <= 4; ++c) kitchens_test::decorateCookie(g, c, c + 1);
-                 if (k < 4) kitchens_test::tapCookie(g, k, 2.5);
-             }
-         }},
-    };
-    for (const KitchenCase& c : cases) {
-        SCOPED_TRACE(c.names.className);
-        kitchens_test::Game g(c.names);
-        HeadlessGame& game = g.game;
-        app::GameState& s = g.state();
-        s.LevelComplate = 9;  // every bakery open: stars are added without a cap
-        game.context().store.setBool("IsRivewDone", true);
-        saveSlots(game, {c.names.code, c.names.code == app::kCake ? 3 : 2, c.names.code == 4 ? 5 : 4, 8});
-        ASSERT_TRUE(game.context().open("ContestView"));
-        game.seconds(3.5);
-        ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", c.names.code)));
-        game.seconds(0.5);
-        ASSERT_EQ(g.scene(), c.names.className);
-        EXPECT_EQ(s.ContestViewSelect, c.names.code);
-        EXPECT_EQ(s.ContestViewInt, 1);
-        EXPECT_FALSE(s.DirectTapLevel);
-        EXPECT_EQ(s.OrderPelay, 0);
+/// The nine kitchens, each decorated in four categories or more.
+const std::vector<KitchenCase> kCases{
+    {kitchens_test::kCakeNames, decorateFour},
+    {kitchens_test::kDollNames, decorateFour},
+    {kitchens_test::kJuiceNames, decorateFour},
+    {kitchens_test::kGolaNames, decorateFour},
+    {kitchens_test::kCupcakeNames, decorateFour},
+    {kitchens_test::kDonutNames, decorateFour},
+    {kitchens_test::kSandwichNames,
+     [](kitchens_test::Game& g) {
+         // The lower layer's three categories, the ice cream among them, and one of the upper's.
+         for (int c : {1, 2, 3, 4}) kitchens_test::sandwichItem(g, c, c + 1);
+     }},
+    {kitchens_test::kWeddingNames,
+     [](kitchens_test::Game& g) {
+         // The whole-cake categories, one each.
+         for (int c = 4; c <= 7; ++c) kitchens_test::decorate(g, c, c == 7 ? 11 : c);
+     }},
+    {kitchens_test::kCookieNames,
+     [](kitchens_test::Game& g) {
+         // Four cookies decorated in all four categories; Done stands by the last.
+         for (int k = 1; k <= 4; ++k) {
+             kitchens_test::tapCookie(g, k);
+             for (int c = 1; c <= 4; ++c) kitchens_test::decorateCookie(g, c, c + 1);
+             if (k < 4) kitchens_test::tapCookie(g, k, 2.5);
+         }
+     }},
+};
 
-        g.cook();
-        game.seconds(1.6);
-        c.decorate(g);
-        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
-        ASSERT_TRUE(until(
-            game, [&] { return sceneName(game) == "ContestView"; }, 8));
-        contest::ContestView* v = view(game);
-        ASSERT_TRUE(v);
-        EXPECT_FALSE(find(game, "ContestPopupPenal_1.png")) << "judging, not the hall";
+class ContestSlot : public testing::TestWithParam<KitchenCase> {};
 
-        voteFive(game, [](int) { return true; });
-        int sum = 0;
-        for (int r = 1; r <= 5; ++r) {
-            EXPECT_GE(v->rivalScore(r), 20);
-            EXPECT_LE(v->rivalScore(r), 180);
-            sum += v->rivalScore(r);
-        }
-        EXPECT_EQ(sum, 500);
-        ASSERT_TRUE(until(
-            game, [&] { return v->resultOpen(); }, 45));
-        game.seconds(0.6);  // the popup pops in
-        EXPECT_EQ(v->filledCount(), 4);
-        EXPECT_EQ(v->playerPlace(), 1);
-        EXPECT_TRUE(find(game, "ContestWinTrofy_1.png"));
-        EXPECT_TRUE(hasText(game, "+1000"));
-        EXPECT_TRUE(hasText(game, "+500"));
+TEST_P(ContestSlot, PlayedInTheKitchenByTouchIsJudgedPlacedAndPaidAndCoolsDown) {
+    const KitchenCase& c = GetParam();
+    SCOPED_TRACE(c.names.className);
+    kitchens_test::Game g(c.names);
+    HeadlessGame& game = g.game;
+    app::GameState& s = g.state();
+    s.LevelComplate = 9;  // every bakery open: stars are added without a cap
+    game.context().store.setBool("IsRivewDone", true);
+    saveSlots(game, {c.names.code, c.names.code == app::kCake ? 3 : 2, c.names.code == 4 ? 5 : 4, 8});
+    ASSERT_TRUE(game.context().open("ContestView"));
+    game.seconds(3.5);
+    ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", c.names.code)));
+    game.seconds(0.5);
+    ASSERT_EQ(g.scene(), c.names.className);
+    EXPECT_EQ(s.ContestViewSelect, c.names.code);
+    EXPECT_EQ(s.ContestViewInt, 1);
+    EXPECT_FALSE(s.DirectTapLevel);
+    EXPECT_EQ(s.OrderPelay, 0);
 
-        const int coins = s.TotalCoin, stars = s.TotalStar;
-        ASSERT_TRUE(until(
-            game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 7));
-        game.seconds(0.3);
-        EXPECT_EQ(s.ContestViewSelect, 0);
-        EXPECT_EQ(s.ContestViewInt, 0);
-        EXPECT_FALSE(s.ContestRewardEnable[1]);
-        EXPECT_GT(game.context().bridge.GetUserDefaultMillis("ContestRewardTime_1"), 0) << "the slot cools down";
-        EXPECT_EQ(s.RankItem[11], 0);
-        ASSERT_TRUE(until(
-            game, [&] { return s.TotalCoin == coins + 1000; }, 4));
-        EXPECT_EQ(s.TotalStar, stars + 500);
-        EXPECT_EQ(g.saved("TotalCoin"), s.TotalCoin);
+    g.cook();
+    game.seconds(1.6);
+    c.decorate(g);
+    ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+    ASSERT_TRUE(until(
+        game, [&] { return sceneName(game) == "ContestView"; }, 8));
+    contest::ContestView* v = view(game);
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(find(game, "ContestPopupPenal_1.png")) << "judging, not the hall";
 
-        ASSERT_TRUE(g.tap("ClosePopupButton.png"));
-        ASSERT_TRUE(until(
-            game, [&] { return sceneName(game) == "Loding_Screen"; }, 2));
-        EXPECT_EQ(s.WhichFullAdDisplay, 2);
-        EXPECT_EQ(s.TotalCoin, coins + 1000) << "paid once";
-        EXPECT_TRUE(game.missingAssets().empty()) << fmt::format("{}", fmt::join(game.missingAssets(), ", "));
+    voteFive(game, [](int) { return true; });
+    int sum = 0;
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_GE(v->rivalScore(r), 20);
+        EXPECT_LE(v->rivalScore(r), 180);
+        sum += v->rivalScore(r);
     }
+    EXPECT_EQ(sum, 500);
+    ASSERT_TRUE(until(
+        game, [&] { return v->resultOpen(); }, 45));
+    game.seconds(0.6);  // the popup pops in
+    EXPECT_EQ(v->filledCount(), 4);
+    EXPECT_EQ(v->playerPlace(), 1);
+    EXPECT_TRUE(find(game, "ContestWinTrofy_1.png"));
+    EXPECT_TRUE(hasText(game, "+1000"));
+    EXPECT_TRUE(hasText(game, "+500"));
+
+    const int coins = s.TotalCoin, stars = s.TotalStar;
+    ASSERT_TRUE(until(
+        game, [&] { return find(game, "ClosePopupButton.png").has_value(); }, 7));
+    game.seconds(0.3);
+    EXPECT_EQ(s.ContestViewSelect, 0);
+    EXPECT_EQ(s.ContestViewInt, 0);
+    EXPECT_FALSE(s.ContestRewardEnable[1]);
+    EXPECT_GT(game.context().bridge.GetUserDefaultMillis("ContestRewardTime_1"), 0) << "the slot cools down";
+    EXPECT_EQ(s.RankItem[11], 0);
+    ASSERT_TRUE(until(
+        game, [&] { return s.TotalCoin == coins + 1000; }, 4));
+    EXPECT_EQ(s.TotalStar, stars + 500);
+    EXPECT_EQ(g.saved("TotalCoin"), s.TotalCoin);
+
+    ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+    ASSERT_TRUE(until(
+        game, [&] { return sceneName(game) == "Loding_Screen"; }, 2));
+    EXPECT_EQ(s.WhichFullAdDisplay, 2);
+    EXPECT_EQ(s.TotalCoin, coins + 1000) << "paid once";
+    EXPECT_TRUE(game.missingAssets().empty()) << fmt::format("{}", fmt::join(game.missingAssets(), ", "));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, ContestSlot, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<KitchenCase>& k) { return k.param.names.className; });
 
 TEST(Contest, SlotOnePaysByPlaceEvenWhenTheResultIsClosedBeforeThePrizeHasLanded) {
     struct Case {
