@@ -441,6 +441,7 @@ void TouchBot::scrubOver(const std::string& image) {
 }
 
 void TouchBot::follow(const Hint& h) {
+    if (std::getenv("VQ_BOT_DEBUG")) fprintf(stderr, "follow step %d station %d kind %d\n", step_, station_, static_cast<int>(h.kind));
     switch (h.kind) {
         case HintKind::tap:
             tap(h.from);
@@ -454,6 +455,7 @@ void TouchBot::follow(const Hint& h) {
                 return scrub({rub->minX(), rub->minY()}, {rub->maxX(), rub->maxY()});
             return scrub(h.from, h.to);
         case HintKind::shake: {
+            drags_[{step_, station_}] = h;
             const Vec2 middle = (h.from + h.to) * 0.5f;
             if (!grabNear(middle, h.to)) return lift();
             return scrub(h.from, h.to);
@@ -472,6 +474,7 @@ std::optional<Rect> TouchBot::rubbing() const {
 }
 
 void TouchBot::unhinted() {
+    if (std::getenv("VQ_BOT_DEBUG")) fprintf(stderr, "unhinted step %d station %d known %zu\n", step_, station_, drags_.size());
     for (const Seen& s : worldSprites())
         if (s.image == kConfirm) {
             tap(s.centre);
@@ -479,6 +482,11 @@ void TouchBot::unhinted() {
         }
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
+        if (h.kind == HintKind::shake) {
+            // A shake is hinted once: the hand goes when the tool is first taken up.
+            if (grabNear((h.from + h.to) * 0.5f, h.to)) return scrub(h.from, h.to);
+            return lift();
+        }
         if (grabNear(h.from, h.to)) {
             if (arrow()) return carry({h.to});
             return scrub(h.from, h.to);
