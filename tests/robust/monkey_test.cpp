@@ -117,7 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyInScene, testing::ValuesIn(kScenes),
 
 // The kitchens --------------------------------------------------------------------------------------
 
-
 /// What became of the touch bot in a monkey's kitchen: it finished the recipe, or it lost its way
 /// in a step whose only hint the monkey's touches had already sent away (a kitchen hints each
 /// step once), with the kitchen still taking input.
@@ -162,6 +161,15 @@ KitchenRun monkeyInKitchen(const KitchenNames& names, std::uint64_t seed) {
             fmt::print("cycle {} t={:.1f} step {} -> {} {}\n", cycle, g.time(), from, g.step(), o.why);
         if (!o.reached) {
             run = {true, o.why};
+            if (const char* probe = std::getenv("VQ_MONKEY_PROBE")) {
+                for (const auto& n : g.game.visibleNodes())
+                    if (n.content == probe && n.shown) {
+                        g.game.tap(n.box.centre());
+                        g.game.seconds(3);
+                        fmt::print("probe {}: step {} -> {} {}\n", probe, from, g.step(), g.game.sceneState().dump());
+                        break;
+                    }
+            }
             if (const char* shot = std::getenv("VQ_MONKEY_SHOT")) {
                 std::string e;
                 g.game.shot(shot, &e);
@@ -191,10 +199,10 @@ struct KitchenCase {
 };
 
 const std::vector<KitchenCase> kKitchens{
-    {"Cake", &kitchens_test::kCakeNames, {1, 2}},       {"DollCake", &kitchens_test::kDollNames, {1, 2}},
+    {"Cake", &kitchens_test::kCakeNames, {1, 2}},           {"DollCake", &kitchens_test::kDollNames, {1, 2}},
     {"WeddingCake", &kitchens_test::kWeddingNames, {1, 2}}, {"Cookie", &kitchens_test::kCookieNames, {1, 2}},
-    {"Donut", &kitchens_test::kDonutNames, {1, 2}},     {"Cupcake", &kitchens_test::kCupcakeNames, {1, 2}},
-    {"Juice", &kitchens_test::kJuiceNames, {1, 2}},     {"IceGola", &kitchens_test::kGolaNames, {1, 2}},
+    {"Donut", &kitchens_test::kDonutNames, {1, 2}},         {"Cupcake", &kitchens_test::kCupcakeNames, {1, 2}},
+    {"Juice", &kitchens_test::kJuiceNames, {1, 2}},         {"IceGola", &kitchens_test::kGolaNames, {1, 2}},
 };
 
 class MonkeyInKitchen : public testing::TestWithParam<KitchenCase> {};
@@ -229,11 +237,11 @@ TEST(PurseWatch, KnowsWhatTheGamePaysAndChargesAndNothingElse) {
         int before, after;
         bool coinsOk;
     };
-    for (const Case& c : std::vector<Case>{{500, 510, true},     // a share of a matched order
-                                           {500, 600, true},     // a whole order, settled at once
-                                           {500, 1500, true},    // the contest's first prize settled
-                                           {500, 465, true},     // a tenth of the third bakery's price
-                                           {500, 499, false},    // a coin lost
+    for (const Case& c : std::vector<Case>{{500, 510, true},   // a share of a matched order
+                                           {500, 600, true},   // a whole order, settled at once
+                                           {500, 1500, true},  // the contest's first prize settled
+                                           {500, 465, true},   // a tenth of the third bakery's price
+                                           {500, 499, false},  // a coin lost
                                            {500, 503, false},
                                            {500, 500 + 100000, false},
                                            {100, 100 - 77, false}}) {

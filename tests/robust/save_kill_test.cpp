@@ -62,10 +62,14 @@ enum class Moment { firstLaunch, ordersArrive, walkInPayout, bookPayout };
 constexpr std::array kMoments{Moment::firstLaunch, Moment::ordersArrive, Moment::walkInPayout, Moment::bookPayout};
 const char* nameOf(Moment m) {
     switch (m) {
-        case Moment::firstLaunch: return "first launch";
-        case Moment::ordersArrive: return "orders arriving";
-        case Moment::walkInPayout: return "a kitchen's payout";
-        case Moment::bookPayout: return "the order book's payout";
+        case Moment::firstLaunch:
+            return "first launch";
+        case Moment::ordersArrive:
+            return "orders arriving";
+        case Moment::walkInPayout:
+            return "a kitchen's payout";
+        case Moment::bookPayout:
+            return "the order book's payout";
     }
     return "";
 }
@@ -128,7 +132,7 @@ void play(Moment moment, const std::string& dir, int ready) {
 
 /// What a killed game left: the save opens, holds a whole player or none, and the purse holds
 /// only what was paid; an order of the book is either unpaid and pending or paid and gone.
-void expectWhole(Moment moment, const std::string& dir) {
+void expectWhole(Moment moment, const std::string& dir, int walkInPaid = -1) {
     std::map<std::string, std::string> saved;
     {
         std::string error;
@@ -148,6 +152,10 @@ void expectWhole(Moment moment, const std::string& dir) {
         EXPECT_GE(coins, kNewPlayersCoins);
         EXPECT_GE(stars, 0);
         EXPECT_TRUE(support::PurseWatch::coinChangeAllowed(kNewPlayersCoins, coins)) << coins;
+        if (moment == Moment::walkInPayout && walkInPaid >= 0) {
+            EXPECT_TRUE(coins == kNewPlayersCoins || coins == walkInPaid)
+                << coins << ": neither before the payout nor all of it (" << walkInPaid << ")";
+        }
         if (moment == Moment::bookPayout) {
             const bool pending = num(orders::orderKey(1, 0)) == cakeOrder().OrderCustomer;
             if (pending) {
@@ -195,10 +203,14 @@ bool killDuring(Moment moment, const std::string& dir, int afterMs) {
 /// How long each moment lasts in the child, in wall milliseconds (frames slowed to 1 ms and more).
 int lengthOf(Moment m) {
     switch (m) {
-        case Moment::firstLaunch: return 600;
-        case Moment::ordersArrive: return 3000;
-        case Moment::walkInPayout: return 1800;
-        case Moment::bookPayout: return 1000;
+        case Moment::firstLaunch:
+            return 600;
+        case Moment::ordersArrive:
+            return 3000;
+        case Moment::walkInPayout:
+            return 1800;
+        case Moment::bookPayout:
+            return 1000;
     }
     return 0;
 }
@@ -207,13 +219,22 @@ TEST(SaveKill, AnyMomentOfLaunchOrdersOrPayoutsLeavesAWholeSave) {
     const char* env = std::getenv("VQ_KILLS");
     const int kills = env ? std::atoi(env) : 8;
     std::mt19937_64 random(env ? static_cast<std::uint64_t>(std::time(nullptr)) : 7);
+    // What the kitchen pays, played to the end: the same touches pay the same.
+    int walkInPaid = 0;
+    {
+        Folder folder;
+        ASSERT_TRUE(killDuring(Moment::walkInPayout, folder.path, -1));
+        std::string error;
+        walkInPaid = desktop::SqliteStore::open(folder.path, &error)->getInt("TotalCoin");
+        ASSERT_GT(walkInPaid, kNewPlayersCoins);
+    }
     for (int i = 0; i < kills; ++i) {
         const Moment moment = kMoments[static_cast<std::size_t>(i) % kMoments.size()];
         const int after = static_cast<int>(random() % static_cast<std::uint64_t>(lengthOf(moment)));
         SCOPED_TRACE(fmt::format("kill {}: {} ms into {}", i, after, nameOf(moment)));
         Folder folder;
         ASSERT_TRUE(killDuring(moment, folder.path, after));
-        expectWhole(moment, folder.path);
+        expectWhole(moment, folder.path, walkInPaid);
         if (testing::Test::HasFailure()) break;
     }
 }
@@ -235,6 +256,70 @@ TEST(SaveKill, UnkilledTheMomentsEndAsTheyShould) {
             EXPECT_GT(store->getInt("TotalCoin"), kNewPlayersCoins);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The book's payout at any frame: the save holds the order paid and gone from the frame it is
+/// judged, while the book and the panels still count the stars in.
+TEST(SaveKill, MidPayoutTheSaveAlreadyHoldsTheOrderPaidAndGone) {
+    Folder folder;
+    HeadlessGame game(inFolder(folder.path, true));
+    app::GameState scratch;
+    scratch.OrderItem[1] = orders::toRow(cakeOrder());
+    orders::saveRow(scratch, game.context().store, 1);
+    app::GameState& s = game.game().state();
+    s.OrderPelay = 1;
+    s.OrderItemComplate = true;
+    s.DirectTapLevel = false;
+    s.RankItem = {};
+    s.RankItem[13] = 4;
+    game.context().open("LevelScreen");
+    int midway = 0;
+    for (int frame = 0; frame < 16 * 60; ++frame) {
+        game.frames(1);
+        const auto saved = game.saved();
+        const bool landing = s.TotalCoin > kNewPlayersCoins && s.TotalCoin < kNewPlayersCoins + kOrderCoins;
+        if (!landing) continue;
+        ++midway;
+        ASSERT_EQ(saved.at("TotalCoin"), std::to_string(kNewPlayersCoins + kOrderCoins)) << "frame " << frame;
+        ASSERT_EQ(saved.at("TotalStar"), std::to_string(kOrderStars));
+        ASSERT_EQ(saved.at(orders::orderKey(1, 0)), "0") << "the paid order is still in the saved book";
+        ASSERT_EQ(s.OrderItem[1][0], cakeOrder().OrderCustomer) << "the book still shows it";
+    }
+    EXPECT_GT(midway, 0) << "the payout was seen landing";
+    EXPECT_EQ(s.TotalCoin, kNewPlayersCoins + kOrderCoins);
+}
+
+/// The same in a kitchen: its payout is in the save from the frame the first star is owed.
+TEST(SaveKill, MidKitchenPayoutTheSaveAlreadyHoldsAllOfIt) {
+    Folder folder;
+    HeadlessGame game(inFolder(folder.path, true));
+    app::GameState& s = game.game().state();
+    s.DirectTapLevel = true;
+    game.context().open(app::kCake);
+    game.frames(1);
+    support::TouchBot bot(game);
+    ASSERT_TRUE(bot.cook().reached);
+    game.seconds(3);
+    bool tapped = false;
+    for (const auto& n : game.visibleNodes())
+        if (n.content == "CommonDoneButton.png" && n.shown && !tapped) {
+            game.tap(n.box.centre());
+            tapped = true;
+        }
+    ASSERT_TRUE(tapped);
+    std::vector<std::string> savedWhileLanding;
+    int last = s.TotalCoin;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        game.frames(1);
+        if (s.TotalCoin != last) savedWhileLanding.push_back(game.saved().at("TotalCoin"));
+        last = s.TotalCoin;
+    }
+    ASSERT_GT(savedWhileLanding.size(), 1u) << "the payout lands in several shares";
+    for (const std::string& saved : savedWhileLanding) EXPECT_EQ(saved, std::to_string(s.TotalCoin));
 }
 
 }  // namespace

@@ -72,9 +72,7 @@ private:
     eng::Vec2 randomTarget();
     bool tapImage(std::string_view image);
     int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
-    double between(double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(random_() % 10000) / 10000.0;
-    }
+    double between(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(random_() % 10000) / 10000.0; }
 
     HeadlessGame& game_;
     std::mt19937_64 random_;

@@ -441,7 +441,6 @@ void TouchBot::scrubOver(const std::string& image) {
 }
 
 void TouchBot::follow(const Hint& h) {
-    if (std::getenv("VQ_BOT_DEBUG")) fprintf(stderr, "follow step %d station %d kind %d\n", step_, station_, static_cast<int>(h.kind));
     switch (h.kind) {
         case HintKind::tap:
             tap(h.from);
@@ -474,12 +473,23 @@ std::optional<Rect> TouchBot::rubbing() const {
 }
 
 void TouchBot::unhinted() {
-    if (std::getenv("VQ_BOT_DEBUG")) fprintf(stderr, "unhinted step %d station %d known %zu\n", step_, station_, drags_.size());
     for (const Seen& s : worldSprites())
         if (s.image == kConfirm) {
             tap(s.centre);
             return pause(0.8);
         }
+    // A confirmation over the kitchen whose hint went with an earlier touch: tried now and then,
+    // between the other ways on.
+    if (++unhintedRounds_ % 3 == 0)
+        for (const NodeView& n : game_.visibleNodes())
+            if (n.content == kConfirm && n.shown && n.opacity > 0 && n.box.w > 0) {
+                const Vec2 p = onScreen(n.box.centre());
+                down(p);
+                frame();
+                up(p);
+                frame();
+                return pause(0.8);
+            }
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
         if (h.kind == HintKind::shake) {
