@@ -1,8 +1,8 @@
 // Nothing is lost: the game killed at random moments of a first launch, of orders arriving and of
 // payouts always leaves a save that opens and holds a whole player; broken saves start a
-// playable game. tools/kill-saves runs the kills many times:
+// playable game. tools/sh/robust.sh kills runs the kills many times:
 //
-//   VQ_KILLS=200 build/vq_robust_tests --gtest_filter='SaveKill*'
+//   VQ_KILLS=200 build/vq_robust_tests --gtest_filter='SaveKill.AnyMoment*'
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
