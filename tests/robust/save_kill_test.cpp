@@ -1,6 +1,6 @@
 // Nothing is lost: the game killed at random moments of a first launch, of orders arriving and of
-// payouts always leaves a save that opens and holds a whole player; broken saves start a
-// playable game. tools/sh/robust.sh kills runs the kills many times:
+// payouts always leaves a save that opens and holds a whole player, and a payout is in the save
+// whole from the frame it is owed. tools/sh/robust.sh kills runs the kills many times:
 //
 //   VQ_KILLS=200 build/vq_robust_tests --gtest_filter='SaveKill.AnyMoment*'
 

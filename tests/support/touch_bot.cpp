@@ -478,18 +478,6 @@ void TouchBot::unhinted() {
             tap(s.centre);
             return pause(0.8);
         }
-    // A confirmation over the kitchen whose hint went with an earlier touch: tried now and then,
-    // between the other ways on.
-    if (++unhintedRounds_ % 3 == 0)
-        for (const NodeView& n : game_.visibleNodes())
-            if (n.content == kConfirm && n.shown && n.opacity > 0 && n.box.w > 0) {
-                const Vec2 p = onScreen(n.box.centre());
-                down(p);
-                frame();
-                up(p);
-                frame();
-                return pause(0.8);
-            }
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
         if (h.kind == HintKind::shake) {

@@ -111,7 +111,6 @@ private:
     std::function<bool()> stop_;
     std::optional<int> slipAt_;
     int slips_ = 0;
-    int unhintedRounds_ = 0;
     double deadline_ = 0;
     int step_ = -1;
     int station_ = -1;
