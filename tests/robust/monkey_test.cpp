@@ -11,14 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "kitchens/kitchen_game.h"
 #include "support/monkey.h"
 
 namespace {
 
+using eng::Vec2;
 using kitchens_test::Game;
 using kitchens_test::KitchenNames;
 using kitchens_test::Play;
@@ -122,6 +125,48 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyInScene, testing::ValuesIn(kScenes),
 
 // The kitchens --------------------------------------------------------------------------------------
 
+/// Without a hint to go by: something of the kitchen still follows a finger. Each tool in view
+/// is pressed and drawn aside a little; true as soon as something (the tool, or the copy that a
+/// kitchen hands the finger) moves along near the finger.
+bool kitchenResponds(Game& g) {
+    const eng::Node* world = g.game.kitchenWorld();
+    if (!world) return false;
+    auto inWorld = [world](const eng::Node* n) {
+        for (; n; n = n->parent())
+            if (n == world) return true;
+        return false;
+    };
+    const eng::Size v = g.game.engine().visibleSize();
+    auto seen = [&] {
+        std::map<const eng::Node*, Vec2> out;
+        for (const auto& n : g.game.visibleNodes())
+            if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && n.box.w < v.w / 2 && n.box.h < v.h / 2 &&
+                n.box.intersects({0, 0, v.w, v.h}) && inWorld(n.node))
+                out[n.node] = n.box.centre();
+        return out;
+    };
+    constexpr float kDraw = 40;
+    for (const auto& [node, from] : seen()) {
+        g.game.down(from);
+        g.game.frames(1);
+        const auto before = seen();
+        for (int i = 1; i <= 8; ++i) {
+            g.game.move(from + Vec2{0, kDraw * static_cast<float>(i) / 8});
+            g.game.frames(1);
+        }
+        bool followed = false;
+        for (const auto& [n, at] : seen()) {
+            const auto was = before.find(n);
+            const bool moved = was == before.end() || eng::distance(was->second, at) > kDraw / 2;
+            if (moved && eng::distance(at, from + Vec2{0, kDraw}) < 3 * kDraw) followed = true;
+        }
+        g.game.up(from + Vec2{0, kDraw});
+        g.game.seconds(1.5);
+        if (followed) return true;
+    }
+    return false;
+}
+
 /// What became of the touch bot in a monkey's kitchen: it finished the recipe, or it lost its way
 /// in a step whose only hint the monkey's touches had already sent away (a kitchen hints each
 /// step once), with the kitchen still taking input.
@@ -166,6 +211,8 @@ KitchenRun monkeyInKitchen(const KitchenNames& names, std::uint64_t seed) {
             fmt::print("cycle {} t={:.1f} step {} -> {} {}\n", cycle, g.time(), from.second, g.step(), o.why);
         if (!o.reached) {
             run = {true, o.why};
+            if (!kitchenResponds(g))
+                monkey.fault(fmt::format("at step {} nothing of the kitchen follows a finger", g.step()));
             if (const char* shot = std::getenv("VQ_MONKEY_SHOT")) {
                 std::string e;
                 g.game.shot(shot, &e);
@@ -174,7 +221,11 @@ KitchenRun monkeyInKitchen(const KitchenNames& names, std::uint64_t seed) {
     }
     if (!run.lost && monkey.faults().empty() && !g.decorating()) {
         const auto o = g.bot.cook();
-        if (!o.reached) run = {true, o.why};
+        if (!o.reached) {
+            run = {true, o.why};
+            if (!kitchenResponds(g))
+                monkey.fault(fmt::format("at step {} nothing of the kitchen follows a finger", g.step()));
+        }
     }
     // Where the bot was lost, the kitchen must still take input; either way the monkey plays on.
     expectAlive(g.game, monkey);
