@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyInScene, testing::ValuesIn(kScenes),
 // The kitchens --------------------------------------------------------------------------------------
 
 /// Without a hint to go by: something of the kitchen still follows a finger. Each tool in view
-/// is pressed and drawn aside a little; true as soon as something (the tool, or the copy that a
-/// kitchen hands the finger) moves along near the finger.
+/// is pressed and drawn aside a little; true as soon as the kitchen holds a tool or something
+/// moves along near the finger.
 bool kitchenResponds(Game& g) {
     const eng::Node* world = g.game.kitchenWorld();
     if (!world) return false;
@@ -140,30 +140,34 @@ bool kitchenResponds(Game& g) {
     auto seen = [&] {
         std::map<const eng::Node*, Vec2> out;
         for (const auto& n : g.game.visibleNodes())
-            if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && n.box.w < v.w / 2 && n.box.h < v.h / 2 &&
-                n.box.intersects({0, 0, v.w, v.h}) && inWorld(n.node))
+            if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && n.box.w < 0.8f * v.w &&
+                n.box.h < 0.8f * v.h && n.box.intersects({0, 0, v.w, v.h}) && inWorld(n.node))
                 out[n.node] = n.box.centre();
         return out;
     };
     constexpr float kDraw = 40;
-    for (const auto& [node, from] : seen()) {
-        g.game.down(from);
-        g.game.frames(1);
-        const auto before = seen();
-        for (int i = 1; i <= 8; ++i) {
-            g.game.move(from + Vec2{0, kDraw * static_cast<float>(i) / 8});
+    // Up and to the right, then down and to the left: a tool that stands at the end of its way
+    // goes back along it.
+    for (const Vec2 way : {Vec2{kDraw, kDraw}, Vec2{-kDraw, -kDraw}})
+        for (const auto& [node, from] : seen()) {
+            g.game.down(from);
             g.game.frames(1);
+            const auto before = seen();
+            for (int i = 1; i <= 8; ++i) {
+                g.game.move(from + way * (static_cast<float>(i) / 8));
+                g.game.frames(1);
+            }
+            // The kitchen feels a tool in the finger (an egg goes as a copy outside the world).
+            bool followed = g.game.sceneState().value("holding", false);
+            for (const auto& [n, at] : seen()) {
+                const auto was = before.find(n);
+                const bool moved = was == before.end() || eng::distance(was->second, at) > kDraw / 2;
+                if (moved && eng::distance(at, from + way) < 3 * kDraw) followed = true;
+            }
+            g.game.up(from + way);
+            g.game.seconds(1.5);
+            if (followed) return true;
         }
-        bool followed = false;
-        for (const auto& [n, at] : seen()) {
-            const auto was = before.find(n);
-            const bool moved = was == before.end() || eng::distance(was->second, at) > kDraw / 2;
-            if (moved && eng::distance(at, from + Vec2{0, kDraw}) < 3 * kDraw) followed = true;
-        }
-        g.game.up(from + Vec2{0, kDraw});
-        g.game.seconds(1.5);
-        if (followed) return true;
-    }
     return false;
 }
 
