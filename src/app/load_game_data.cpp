@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -10,13 +11,20 @@ namespace {
 
 int inRangeOr(int value, int lo, int hi, int fallback) { return value >= lo && value <= hi ? value : fallback; }
 
+constexpr float kNewSfx = 0.7f;
+constexpr float kNewMusic = 0.1f;
+/// A volume is 0 to 1; anything else in the save reads as a new player's.
+float volumeOr(float value, float fallback) {
+    return std::isfinite(value) && value >= 0 && value <= 1 ? value : fallback;
+}
+
 void writeNewPlayer(GameState& state, eng::Store& store) {
     store.setBool("isGamePlayFirstTime", true);
     store.setBool("isGamePlayFirstTimeStart", true);
     store.setBool("isGameLaunchFirstTime", true);
     store.setBool("IsRivewDone", false);
-    store.setFloat("SFXSound", 0.7f);
-    store.setFloat("MusicSound", 0.1f);
+    store.setFloat("SFXSound", kNewSfx);
+    store.setFloat("MusicSound", kNewMusic);
     store.setBool("isMusicOn", true);
     store.setBool("isSoundOn", true);
     state.isAdmobEnable = true;
@@ -73,8 +81,8 @@ void LoadGameData(GameState& state, NativeBridge& bridge, eng::Store& store) {
 
     state.isMusicOn = store.getBool("isMusicOn");
     state.isSoundOn = store.getBool("isSoundOn");
-    state.SFXSound = store.getFloat("SFXSound");
-    state.MusicSound = store.getFloat("MusicSound");
+    state.SFXSound = volumeOr(store.getFloat("SFXSound"), kNewSfx);
+    state.MusicSound = volumeOr(store.getFloat("MusicSound"), kNewMusic);
 
     state.isAdmobEnable = store.getBool("isAdmobEnable");
     state.nextAdmobSeconds = bridge.GetUserDefaultMillis("nextAdmobSeconds");
@@ -86,8 +94,9 @@ void LoadGameData(GameState& state, NativeBridge& bridge, eng::Store& store) {
         store.setBool("isAdmobEnable", true);
     }
 
-    state.TotalCoin = store.getInt("TotalCoin");
-    state.TotalStar = store.getInt("TotalStar");
+    // A purse is never below nothing, whatever the save says.
+    state.TotalCoin = std::max(0, store.getInt("TotalCoin"));
+    state.TotalStar = std::max(0, store.getInt("TotalStar"));
 
     int open = 0;
     for (int j = 2; j <= 15; ++j)

@@ -163,6 +163,11 @@ private:
     /// Credits every share still owed: through the HUD while it is there, else straight to the
     /// saved totals under the same star cap.
     void settlePayout();
+    /// The save as it stands once the payout is over: the order paid and gone. Written when the
+    /// order is judged and again as each share lands (over the HUD's own write of that frame),
+    /// so that a kill mid-payout neither loses the shares in flight nor leaves a paid order in
+    /// the book to be paid again; the panels and the book catch up in memory.
+    void saveSettledPayout();
 
     /// The new-order tick every 10 s, the first 6 s from now, until four orders are pending.
     void startOrderTicks();

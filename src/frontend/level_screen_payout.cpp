@@ -9,6 +9,7 @@
 #include "app/native_bridge.h"
 #include "app/scene_kit.h"
 #include "orders/judge.h"
+#include "orders/storage.h"
 
 namespace frontend {
 
@@ -76,6 +77,7 @@ void LevelScreen::judgeAndPay() {
                                     hud_->ShowDressupGirl(13);
                                 })));
     flyRewards();
+    saveSettledPayout();
 }
 
 void LevelScreen::showMarks() {
@@ -162,6 +164,21 @@ void LevelScreen::flyRewards() {
 void LevelScreen::landShare(int share) {
     hud::PayoutLedger::Share s;
     if (book_.ledger.land(share, s)) hud_->CoinAddEffect(s.coins, s.stars);
+    saveSettledPayout();
+}
+
+void LevelScreen::saveSettledPayout() {
+    app::GameState settled = ctx_.state;
+    const int level = settled.LevelComplate;
+    const int target = level >= 0 && level < static_cast<int>(app::TotalStarlevel.size())
+                           ? app::TotalStarlevel[static_cast<std::size_t>(level)]
+                           : 0;
+    hud::Totals t{settled.TotalCoin, settled.TotalStar};
+    for (const auto& share : book_.ledger.unpaid()) t = hud::credited(t, share.coins, share.stars, level, target);
+    ctx_.bridge.SetUserDefaultInt("TotalCoin", t.coins);
+    ctx_.bridge.SetUserDefaultInt("TotalStar", t.stars);
+    // Only the save's rows: the book shows the order until it closes.
+    orders::removeOrder(settled, ctx_.store);
 }
 
 void LevelScreen::settlePayout() {

@@ -31,6 +31,13 @@ bool PayoutLedger::land(int id, Share& out) {
     return true;
 }
 
+std::vector<PayoutLedger::Share> PayoutLedger::unpaid() const {
+    std::vector<Share> out;
+    for (const Entry& e : entries_)
+        if (!e.paid) out.push_back(e.share);
+    return out;
+}
+
 std::vector<PayoutLedger::Share> PayoutLedger::takeUnpaid() {
     std::vector<Share> out;
     for (Entry& e : entries_) {

@@ -34,6 +34,8 @@ public:
     bool land(int id, Share& out);
     /// Every share still owed, in the order they were owed; afterwards nothing is owed.
     std::vector<Share> takeUnpaid();
+    /// Every share still owed, left owed.
+    std::vector<Share> unpaid() const;
     bool empty() const;
 
 private:

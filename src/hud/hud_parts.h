@@ -125,6 +125,10 @@ struct HudParts {
     eng::Vec2 customerStart() const;
     /// Credits what is still in flight, once: the HUD is going away.
     void settle();
+    /// The save's totals as they stand once every share owed has landed: written as a share is
+    /// owed and again as one lands (over the panels' own write of that frame), so that a kill
+    /// while rewards fly keeps what they carry; the panels catch up in memory.
+    void saveSettled();
 };
 
 }  // namespace hud

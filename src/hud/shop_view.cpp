@@ -65,6 +65,7 @@ Vec2 HudParts::customerStart() const {
 }
 
 void HudParts::fly(const RewardFlight& f) {
+    if (f.share >= 0) saveSettled();
     Sprite& token = app::addSprite(*content, ctx, f.image, f.from, 0);
     auto burst = ctx.particleSystem("CoinUpPartical.plist");
     burst->setPosition(token.size().w / 2, token.size().h / 2);
@@ -94,6 +95,15 @@ void HudParts::fly(const RewardFlight& f) {
 void HudParts::landShare(int share) {
     PayoutLedger::Share s;
     if (ledger.land(share, s)) panels.credit(s.coins, s.stars);
+    saveSettled();
+}
+
+void HudParts::saveSettled() {
+    const app::GameState& s = ctx.state;
+    Totals t{s.TotalCoin, s.TotalStar};
+    for (const auto& share : ledger.unpaid()) t = credited(t, share.coins, share.stars, s.LevelComplate, starTarget());
+    ctx.bridge.SetUserDefaultInt("TotalCoin", t.coins);
+    ctx.bridge.SetUserDefaultInt("TotalStar", t.stars);
 }
 
 void HudParts::settle() {

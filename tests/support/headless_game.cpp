@@ -119,7 +119,15 @@ void HeadlessGame::frames(int n) {
         const auto whole = static_cast<std::int64_t>(clockCarry_);
         clock_.advance(whole);
         clockCarry_ -= static_cast<double>(whole);
+        if (afterFrame) afterFrame();
     }
+}
+
+void HeadlessGame::away(double seconds) {
+    if (!running()) return;
+    game_->applicationDidEnterBackground();
+    clock_.advance(static_cast<std::int64_t>(seconds * 1000));
+    game_->applicationWillEnterForeground();
 }
 
 void HeadlessGame::seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }

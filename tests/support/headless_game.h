@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,6 +82,11 @@ public:
 
     void frames(int n);
     void seconds(double s);
+    /// Going to the background for `seconds` of wall-clock time and coming back, as a minimised
+    /// window does: no frames run meanwhile.
+    void away(double seconds);
+    /// Called after every frame that `frames` plays, for checks that must see each one.
+    std::function<void()> afterFrame;
     void down(eng::Vec2 p) { engine().touchDown(p); }
     void move(eng::Vec2 p) { engine().touchMove(p); }
     void up(eng::Vec2 p) { engine().touchUp(p); }

@@ -458,6 +458,7 @@ void TouchBot::follow(const Hint& h) {
             if (const auto rub = rubbing()) return scrub(rub->first, rub->second);
             return scrub(h.from, h.to);
         case HintKind::shake: {
+            drags_[{step_, station_}] = h;
             const Vec2 middle = (h.from + h.to) * 0.5f;
             if (!grabNear(middle, h.to)) return lift();
             return scrub(h.from, h.to);
@@ -483,6 +484,11 @@ void TouchBot::unhinted() {
         }
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
+        if (h.kind == HintKind::shake) {
+            // A shake is hinted once: the hand goes when the tool is first taken up.
+            if (grabNear((h.from + h.to) * 0.5f, h.to)) return scrub(h.from, h.to);
+            return lift();
+        }
         if (grabNear(h.from, h.to)) {
             if (arrow()) return carry({h.to});
             return scrub(h.from, h.to);

@@ -119,7 +119,7 @@ private:
     const eng::Node* held_ = nullptr;  ///< what the last grab took; only compared, never read
     bool down_ = false;
     const eng::Node* kitchen_ = nullptr;  ///< the world of the kitchen last played; only compared
-    /// The last drag hint of each step, for the picks it does not hint again.
+    /// The last drag or shake hint of each step, for the picks it does not hint again.
     std::map<std::pair<int, int>, Hint> drags_;  ///< by step and station
     /// What was read of the scene since the last frame or touch.
     mutable std::optional<Look> look_;
