@@ -21,6 +21,7 @@ struct KitchenCase {
     kitchens_test::KitchenNames names;
     std::function<void(kitchens_test::Game&)> decorate;
 };
+void PrintTo(const KitchenCase& k, std::ostream* os) { *os << k.names.className; }
 
 /// Four categories of the cake kitchens' decoration, one item each.
 void decorateFour(kitchens_test::Game& g) {

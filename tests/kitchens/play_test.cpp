@@ -99,6 +99,7 @@ void openMap(Game& g, int bakery) {
 /// One kitchen a test, so that the kitchens play side by side.
 class WalkIn : public testing::TestWithParam<Kitchen> {};
 class BookOrder : public testing::TestWithParam<Kitchen> {};
+void PrintTo(const Kitchen& k, std::ostream* os) { *os << k.names->className; }
 std::string kitchenName(const testing::TestParamInfo<Kitchen>& k) { return k.param.names->className; }
 
 TEST_P(WalkIn, ServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
