@@ -7,10 +7,6 @@ namespace kitchen {
 using namespace eng;
 
 namespace {
-constexpr double kScoopLeg = 0.2;
-constexpr double kScoopHold = 0.3;
-constexpr double kFullWait = 0.4;
-constexpr double kFullFade = 0.2;
 constexpr double kPourLeg = 0.3;
 constexpr double kFallingFrame = 0.1;
 constexpr double kCountEvery = 0.1;
@@ -22,65 +18,12 @@ void Scale::show(int grams) const { reading->setText(fmt::format("{}", grams)); 
 void ScaleSpoon::enter() {
     if (v_.before) v_.before();
     if (v_.nextStation) k.nextStation();
-    runGlides(k, v_.glides, [this] {
-        v_.spoon->setTag(v_.scoopTag);
-        showHint(k, v_.scoopHint);
-    });
-}
-
-bool ScaleSpoon::press() {
-    Sprite& spoon = *v_.spoon;
-    const Vec2 world = k.touch().world;
-    const int tag = spoon.tag();
-    if ((tag != v_.scoopTag && tag != v_.pourTag) || !spoon.boundingBox().contains(world)) return false;
-    RecipeState& r = k.recipe();
-    k.parkHand();
-    k.context().play(kPickSound);
-    r.returnPos = spoon.position();
-    if (tag == v_.scoopTag) {
-        k.ShowArrowIndication(180, k.P(v_.scoopArrow), 1);
-        r.dragItemId = v_.scoopId;
-    } else {
-        k.ZoomCameraBy(v_.closeUpBy, v_.zoom);
-        k.ShowArrowIndication(180, k.P(v_.pourArrow), 1);
-        r.dragItemId = v_.pourId;
-    }
-    spoon.setPosition(world);
-    return true;
-}
-
-void ScaleSpoon::drag() {
-    const int id = k.recipe().dragItemId;
-    if (id != v_.scoopId && id != v_.pourId) return;
-    const Vec2 at = atLeastY(k, k.touch().world, id == v_.scoopId ? v_.scoopClampY : v_.pourClampY);
-    v_.spoon->setPosition(at);
-    if (!k.DropTest(at, v_.dropBox)) return;
-    if (id == v_.scoopId)
-        scoop();
-    else
-        pour();
-}
-
-void ScaleSpoon::scoop() {
-    app::Context& ctx = k.context();
-    k.recipe().dragItemId = 0;
-    k.HideArrowIndication(1);
-    k.LockInput(v_.scoopLock);
-    v_.spoon->run(sequence(moveTo(kScoopLeg, k.P(v_.scoopTop)),
-                           together(moveTo(kScoopLeg, k.P(v_.scoopDip)), rotateTo(kScoopLeg, v_.tipAngle)),
-                           delay(kScoopHold), together(moveTo(kScoopLeg, k.P(v_.scoopTop)), rotateTo(kScoopLeg, 0)),
-                           moveTo(kScoopLeg, k.P(v_.scoopRest)), call([this] {
-                               v_.spoon->setTag(v_.pourTag);
-                               showHint(k, v_.pourHint);
-                           })));
-    v_.full->run(sequence(delay(kFullWait), together(fadeTo(kFullFade, 255), call([&ctx] { ctx.play("comb.mp3"); }))));
+    runGlides(k, v_.glides, [this] { offerScoop(); });
 }
 
 void ScaleSpoon::pour() {
     app::Context& ctx = k.context();
-    k.recipe().dragItemId = 0;
-    k.HideArrowIndication(1);
-    k.LockInput(v_.pourLock);
+    startPour();
     auto starts = [this, &ctx] {
         Sprite& falling = *v_.falling;
         falling.setOpacity(255);
@@ -114,20 +57,6 @@ void ScaleSpoon::pour() {
             v_.spoon->setTag(kIdle);
             k.nextStep(v_.nextAfter);
         })));
-}
-
-void ScaleSpoon::release() {
-    const int id = k.recipe().dragItemId;
-    if (id != v_.scoopId && id != v_.pourId) return;
-    k.HideArrowIndication(1);
-    k.context().audio.stopAllEffects();
-    if (id == v_.pourId) {
-        k.ReturnCamera();
-        k.LockInput(v_.pourMissLock);
-    } else {
-        k.LockInput(v_.scoopMissLock);
-    }
-    k.ReturnTool(*v_.spoon, [this] { k.recipe().dragItemId = 0; });
 }
 
 void BowlAside::enter() {
