@@ -5,6 +5,7 @@
 #   share/applications/<id>.desktop, share/metainfo/<id>.metainfo.xml
 #   share/icons/hicolor/{48x48,...,512x512,scalable}/apps/<id>.{png,svg}
 #   share/man/man6/velquist.6.gz
+#   share/doc/velquist/{copyright,changelog.gz}
 #
 # The .deb: `cmake --preset release && cmake --build --preset release --target package`
 # writes build-release/velquist_<version>_<arch>.deb.
@@ -46,7 +47,19 @@ add_custom_command(
   DEPENDS ${VQ_PACKAGING_OUT}/velquist.6
   COMMENT "Compressing the man page"
   VERBATIM)
-add_custom_target(packaging_files ALL DEPENDS ${vq_icons} ${VQ_PACKAGING_OUT}/velquist.6.gz)
+
+# --- The copyright and changelog that a Debian package carries ----------------------------------
+set(VQ_PACKAGE_MAINTAINER "Kelvaro <bakery@kelvaro.example>" CACHE STRING "Maintainer field of the .deb")
+configure_file(${VQ_PACKAGING_SOURCE}/copyright ${VQ_PACKAGING_OUT}/doc/copyright @ONLY)
+configure_file(${VQ_PACKAGING_SOURCE}/changelog ${VQ_PACKAGING_OUT}/doc/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${VQ_PACKAGING_OUT}/doc/changelog.gz
+  COMMAND ${VQ_GZIP_PROGRAM} -9 --no-name --force --keep ${VQ_PACKAGING_OUT}/doc/changelog
+  DEPENDS ${VQ_PACKAGING_OUT}/doc/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+add_custom_target(packaging_files ALL DEPENDS ${vq_icons} ${VQ_PACKAGING_OUT}/velquist.6.gz
+                                              ${VQ_PACKAGING_OUT}/doc/changelog.gz)
 
 # --- The game and its assets ----------------------------------------------------------------------
 install(TARGETS velquist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -56,9 +69,10 @@ install(DIRECTORY ${VQ_ASSET_DIR}/images ${VQ_ASSET_DIR}/sounds ${VQ_ASSET_DIR}/
 install(FILES ${VQ_PACKAGING_SOURCE}/${VQ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VQ_PACKAGING_OUT}/${VQ_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VQ_PACKAGING_OUT}/velquist.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VQ_PACKAGING_OUT}/doc/copyright ${VQ_PACKAGING_OUT}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velquist)
 
 # --- The Debian package ---------------------------------------------------------------------------
-set(VQ_PACKAGE_MAINTAINER "Kelvaro <bakery@kelvaro.example>" CACHE STRING "Maintainer field of the .deb")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velquist)
 set(CPACK_PACKAGE_VENDOR Kelvaro)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, as a package would, and checks what landed there: the
-# program, every baked asset and nothing of the sources, the desktop entry, icons, metainfo and
-# man page. Then starts the installed game from an unrelated folder with no display, lets it run
+# program, every baked asset and nothing of the sources, the desktop entry, icons, metainfo, man
+# page, copyright and changelog. Then starts the installed game from an unrelated folder with no display, lets it run
 # a few seconds, stops it as the desktop would (SIGTERM) and checks that it found every asset.
 #
 #   install_test.sh CMAKE SOURCE_DIR BUILD_DIR APP_ID
@@ -42,7 +42,8 @@ strays=$(cd "$share" && find . -name '*.svg' -o -name '*.abc' -o -name '*.sox' -
 [ -z "$strays" ] || fail "sources installed with the assets: $strays"
 unexpected=$(cd "$usr" && find . -type f ! -path './bin/velquist' ! -path './share/velquist/*' \
   ! -path "./share/applications/$id.desktop" ! -path "./share/metainfo/$id.metainfo.xml" \
-  ! -path "./share/icons/hicolor/*/apps/$id.*" ! -path './share/man/man6/velquist.6.gz')
+  ! -path "./share/icons/hicolor/*/apps/$id.*" ! -path './share/man/man6/velquist.6.gz' \
+  ! -path './share/doc/velquist/copyright' ! -path './share/doc/velquist/changelog.gz')
 [ -z "$unexpected" ] || fail "installed, but not part of the game: $unexpected"
 [ -z "$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "installed outside the prefix"
 
@@ -54,6 +55,12 @@ need "$desktop"
 need "$metainfo"
 need "$man"
 need "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+need "$usr/share/doc/velquist/copyright"
+if [ -f "$usr/share/doc/velquist/changelog.gz" ]; then
+  gzip -dc "$usr/share/doc/velquist/changelog.gz" | head -n 1 | grep -q '^velquist (' || fail "the changelog has no entry"
+else
+  fail "missing /usr/share/doc/velquist/changelog.gz"
+fi
 icon=$usr/share/icons/hicolor/256x256/apps/$id.png
 need "$icon"
 if [ -f "$icon" ]; then
