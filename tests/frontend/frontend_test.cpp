@@ -112,6 +112,7 @@ TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     game.seconds(2);  // the story ends 29 s after it opened; the transition screen then stays 1.5 s
     EXPECT_EQ(sceneName(game), "Loding_Screen");
     EXPECT_EQ(game.game().state().WhichFullAdDisplay, 0);
+    for (const auto& event : journal(game, "event")) EXPECT_FALSE(event.empty()) << "an event without a name";
 }
 
 TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
