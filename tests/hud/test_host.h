@@ -21,6 +21,7 @@ public:
     eng::Node* worldLayer() override { return world_; }
     void setItemStripsTouch(bool on) override { calls.push_back(on ? "strips on" : "strips off"); }
     std::vector<eng::Node*> productNodes() override { return {product}; }
+    void setContestSlotsTouch(bool on) override { calls.push_back(on ? "slots on" : "slots off"); }
     hud::KitchenTutorialHooks* cakeTutorial() override { return this; }
 
     void HandEffect(int spot) override { calls.push_back("hand " + std::to_string(spot)); }
