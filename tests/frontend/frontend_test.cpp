@@ -139,6 +139,41 @@ TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
     EXPECT_EQ(sceneName(game), "MainScreen");
 }
 
+TEST(TransitionScreen, OpensTheMapAfterOneAndAHalfSecondsUnlessTheMapsRouterChoseAScene) {
+    struct Case {
+        int fullAd;
+        int redirect;
+        const char* opens;
+        bool ads;
+    };
+    for (const Case& c : {Case{0, 5, "LevelScreen", false}, Case{2, 5, "LevelScreen", false},
+                          Case{1, app::kCake, "CakeMakingView", true}}) {
+        SCOPED_TRACE(fmt::format("WhichFullAdDisplay {}", c.fullAd));
+        HeadlessGame::Options o;
+        o.returning = true;
+        Started s(o);
+        HeadlessGame& game = s.game;
+        app::GameState& state = game.game().state();
+        state.WhichFullAdDisplay = c.fullAd;
+        state.RedrctLevel = c.redirect;
+        state.exitName = "CupCakeMakingViewExit";
+        game.context().open("Loding_Screen");
+        game.frames(1);
+        EXPECT_EQ(journal(game, "event"), std::vector<std::string>{"CupCakeMakingViewExit"});
+        EXPECT_EQ(state.RedrctLevel, c.ads ? c.redirect : 0);
+        game.seconds(1.45);
+        EXPECT_EQ(sceneName(game), "Loding_Screen");
+        game.game().journal().take();
+        game.seconds(0.1);
+        EXPECT_EQ(sceneName(game), c.opens);
+        const auto calls = journal(game, "host");
+        const bool interstitial = std::find(calls.begin(), calls.end(), "interstitialAd") != calls.end();
+        const bool banner = std::find(calls.begin(), calls.end(), "bannerAdTop") != calls.end();
+        EXPECT_EQ(interstitial, c.ads);
+        EXPECT_EQ(banner, c.ads);
+    }
+}
+
 /// At every frame shape the game supports, each scene's backdrop covers the visible area and
 /// what can be tapped or read lies wholly inside it.
 TEST(Layout, NoGapAndNothingCutOffAtThreeFrameShapes) {

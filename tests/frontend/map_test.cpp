@@ -215,6 +215,29 @@ TEST(LevelMap, ABakeryPopupOffersItsKitchenAndTheTwoBeforeItAndBakeryOneLeadsToD
     }
 }
 
+TEST(LevelMap, BackFromABakerysKitchenTheCameraStartsThereBehindTheVeilThenZoomsOut) {
+    for (int bakery : {0, 3}) {
+        SCOPED_TRACE(fmt::format("last bakery {}", bakery));
+        Map map;
+        map.state().LastTapLevelInt = bakery;
+        map.game.context().open("LevelScreen");
+        map.game.frames(1);
+        auto icon = map.find("LevelScreen_Icon_3.png");
+        ASSERT_TRUE(icon);
+        const float entered = icon->box.w;
+        EXPECT_EQ(map.state().LastTapLevelInt, 0);
+        EXPECT_EQ(map.find("LevelPopupTranstar_1.png").has_value(), bakery != 0);
+        map.game.seconds(2.4);
+        EXPECT_EQ(map.find("LevelPopupTranstar_1.png").has_value(), bakery != 0) << "the veil stays 2.5 s";
+        EXPECT_FLOAT_EQ(map.find("LevelScreen_Icon_3.png")->box.w, entered);
+        map.game.seconds(0.2);
+        EXPECT_FALSE(map.find("LevelPopupTranstar_1.png"));
+        map.game.seconds(1);
+        // Stop 3 shows the town at 0.9, the overview at 0.35.
+        EXPECT_NEAR(map.find("LevelScreen_Icon_3.png")->box.w, bakery != 0 ? entered * 0.35f / 0.9f : entered, 0.5);
+    }
+}
+
 TEST(LevelMap, AKitchenChoiceAsksForAnInterstitialAndRoutesAsAWalkIn) {
     Map map;
     map.open();
