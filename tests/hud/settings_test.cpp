@@ -118,6 +118,36 @@ TEST(SettingPanel, HomeThenYesOpensTheMapAndGivesUpTheKitchensOrderAndContest) {
     EXPECT_FALSE(game.headless().engine().paused());
 }
 
+TEST(SettingPanel, TheFanfareSoundsLogsItsSceneAndSetsHomePulsingAtTheGearAlsoInTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "after the tutorial");
+        Game game(returning());
+        game.ctx().store.setBool("isGamePlayFirstTime", tutorial);
+        game.state().whichViewComplate = "CakeMakingViewComplate";
+        TestHost& host = game.openHost();
+        game.seconds(2);
+        EXPECT_EQ(game.find("SettingItem1.png").has_value(), !tutorial) << "no gear while the tutorial runs";
+        game.journal("sound");
+        host.settings->ViewComplete();
+        std::vector<std::string> told;
+        for (const auto& e : game.headless().game().journal().take())
+            if (e.kind == "sound" || e.kind == "event") told.push_back(e.name);
+        EXPECT_EQ(told, (std::vector<std::string>{"LevelComplateSound.mp3", "cheer.mp3", "CakeMakingViewComplate"}));
+        EXPECT_FALSE(game.find("SettingItem2.png"));
+        game.seconds(0.3);
+        auto home = game.find("SettingItem2.png");
+        EXPECT_EQ(home.has_value(), !tutorial);
+        if (!home) continue;
+        const eng::Vec2 gear = game.find("SettingItem1.png")->box.centre();
+        EXPECT_NEAR(home->box.centre().x, gear.x, 0.5) << "under the gear, with the menu closed";
+        EXPECT_NEAR(home->box.centre().y, gear.y, 0.5);
+        game.seconds(0.95);  // grown to 0.9 of its size, then to all of it
+        const float full = game.find("SettingItem2.png")->box.w;
+        game.seconds(0.5);
+        EXPECT_NEAR(game.find("SettingItem2.png")->box.w, 0.9f * full, 1) << "and on, forever";
+    }
+}
+
 TEST(ExitPopup, ItsButtonsStandWhollyInViewAtEveryFrameShape) {
     // Frames whose visible areas are 1136 x 640, 1136 x 852 and 1422 x 640.
     for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{1136, 852}, eng::Size{2000, 900}}) {
