@@ -238,6 +238,83 @@ TEST(LevelMap, BackFromABakerysKitchenTheCameraStartsThereBehindTheVeilThenZooms
     }
 }
 
+TEST(LevelMap, EachButtonAnswersOnlyAtTheTutorialStagesThatAskForIt) {
+    struct Case {
+        int stage;  ///< 15: the tutorial is over
+        const char* button;
+        const char* opens;  ///< the scene the tap leads to, or "" for the map still
+        bool answers;
+    };
+    const Case cases[] = {
+        {15, "ls_home.png", "MainScreen", true}, {15, "ContestLevelBtn.png", "ContestView", true},
+        {15, "LevelShopBtn.png", "", true},      {15, "LevelOrderBtn.png", "", true},
+        {5, "LevelOrderBtn.png", "", true},      {5, "ContestLevelBtn.png", "", false},
+        {5, "LevelShopBtn.png", "", false},      {8, "ContestLevelBtn.png", "ContestView", true},
+        {8, "LevelOrderBtn.png", "", false},     {6, "LevelShopBtn.png", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at stage {}", c.button, c.stage));
+        Map map;
+        map.game.context().store.setBool("isGamePlayFirstTime", c.stage != 15);
+        map.state().FirstTimeStart = c.stage;
+        map.open();
+        std::vector<std::string> sounds, events, scenes;
+        auto look = [&] {
+            sounds.clear(), events.clear(), scenes.clear();
+            for (const auto& e : map.game.game().journal().take()) {
+                if (e.kind == "sound") sounds.push_back(e.name);
+                if (e.kind == "event") events.push_back(e.name);
+                if (e.kind == "scene") scenes.push_back(e.name);
+            }
+        };
+        ASSERT_TRUE(map.tap(c.button));
+        map.game.seconds(0.4);
+        look();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "click_btn.mp3"), c.answers ? 1 : 0);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "LevelScreenExit"),
+                  std::string_view(c.opens) == "MainScreen" ? 1 : 0);
+        EXPECT_EQ(scenes, *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        if (std::string_view(c.opens) == "ContestView") {
+            EXPECT_EQ(map.state().RedrctLevel, app::kContest);
+        }
+        if (*c.opens) continue;
+        map.game.seconds(1);
+        const bool shop = std::string_view(c.button) == "LevelShopBtn.png" && c.answers;
+        const bool book = std::string_view(c.button) == "LevelOrderBtn.png" && c.answers;
+        EXPECT_EQ(map.find("ShopPopupPenalUp.png").has_value(), shop || book) << "a popup opened";
+        EXPECT_EQ(map.find("OrderBookPenal.png").has_value(), book);
+        EXPECT_EQ(map.state().isPlayAreaPopupOpen, book || shop);
+    }
+}
+
+TEST(LevelMap, TheVideoSponsorAndMoreButtonsAnswerAtEveryStageAndMoreOnceABurst) {
+    for (int stage : {15, 3, 6}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        Map map;
+        map.game.context().store.setBool("isGamePlayFirstTime", stage != 15);
+        map.state().FirstTimeStart = stage;
+        map.open(stage == 3 ? 5.2 : 1.3);  // at stage 3 the girl comes after 5 s, and the map waits for her
+        std::vector<std::string> host;
+        auto look = [&] {
+            host.clear();
+            for (const auto& e : map.game.game().journal().take())
+                if (e.kind == "host" || e.kind == "event") host.push_back(e.name);
+        };
+        look();
+        ASSERT_TRUE(map.tap("YoutubeButton.png"));
+        look();
+        EXPECT_EQ(host, (std::vector<std::string>{"showVideoSponsorAdsMethod", "MainScreenYoutubeClick"}));
+        map.game.seconds(2.2);  // the notice that the video is not in this version
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        map.game.seconds(0.2);
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        map.game.seconds(0.4);
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        look();
+        EXPECT_EQ(std::count(host.begin(), host.end(), "moreApps"), 2) << "the second tap fell in the 0.5 s rest";
+    }
+}
+
 TEST(LevelMap, AKitchenChoiceAsksForAnInterstitialAndRoutesAsAWalkIn) {
     Map map;
     map.open();
