@@ -76,7 +76,18 @@ TEST(LockPopup, TheLockedSlotPopupStopsTheHallsSlotsUntilItsButtonClosesIt) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"slots off"});
     EXPECT_TRUE(host.shop->lockOpen());
     game.seconds(0.6);
-    EXPECT_TRUE(hasText(game, "Sorry!!!"));
+    // What it says reads clear of its title and of its button, inside its picture.
+    auto title = game.find("Sorry!!!");
+    auto text = game.find("First you have to unlock this bakery and play this contest.");
+    auto button = game.find("LockPopupBtn.png");
+    auto picture = game.find("LockPopupSprite.png");
+    ASSERT_TRUE(title && text && button && picture);
+    EXPECT_FALSE(title->box.intersects(text->box));
+    EXPECT_FALSE(button->box.intersects(text->box));
+    EXPECT_FALSE(button->box.intersects(title->box));
+    EXPECT_TRUE(picture->box.contains(text->box.centre()));
+    EXPECT_GE(text->box.minX(), picture->box.minX());
+    EXPECT_LE(text->box.maxX(), picture->box.maxX());
     ASSERT_TRUE(game.tapOn("LockPopupBtn.png"));
     game.seconds(0.5);
     EXPECT_FALSE(host.shop->lockOpen());
