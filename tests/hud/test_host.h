@@ -42,8 +42,7 @@ private:
 inline constexpr const char* kHostScene = "HudTestHost";
 inline constexpr const char* kMapScene = "LevelScreen";
 
-/// The headless game with the test host and a stand-in map in its table, and the pictures of
-/// the HUD that are not drawn yet standing in at plausible sizes, so that they can be touched.
+/// The headless game with the test host and a stand-in map in its table.
 class Game {
 public:
     struct Options {
