@@ -67,6 +67,25 @@ TEST(SettingPanel, TheGearFansOutAndTheMusicButtonSwitchesMusicAndEffectsTogethe
     EXPECT_FALSE(game.find("SettingItem3.png"));
 }
 
+TEST(SettingPanel, TheFannedOutButtonsStandClearOfTheCoinPanelAtEveryFrameShape) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << frame.w << "x" << frame.h);
+        Game game(returning(frame));
+        TestHost& host = game.openHost();
+        host.shop->ShowCoinPenal();
+        game.seconds(1.6);
+        ASSERT_TRUE(game.tapOn("SettingItem1.png"));
+        game.seconds(0.7);
+        auto coins = game.find("CoinPenal.png");
+        ASSERT_TRUE(coins);
+        for (const char* button : {"SettingItem1.png", "SettingItem2.png", "SettingItem3.png"}) {
+            auto b = game.find(button);
+            ASSERT_TRUE(b) << button;
+            EXPECT_FALSE(b->box.intersects(coins->box)) << button << " under the coin panel";
+        }
+    }
+}
+
 TEST(SettingPanel, HomeThenNoLetsTheHeldSceneGoOnWithItsOrderStillDecorated) {
     Game game(returning());
     game.state().OrderPelay = 1;
