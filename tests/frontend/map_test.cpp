@@ -240,17 +240,17 @@ TEST(LevelMap, BackFromABakerysKitchenTheCameraStartsThereBehindTheVeilThenZooms
 
 TEST(LevelMap, EachButtonAnswersOnlyAtTheTutorialStagesThatAskForIt) {
     struct Case {
-        int stage;  ///< 15: the tutorial is over
         const char* button;
         const char* opens;  ///< the scene the tap leads to, or "" for the map still
+        int stage;          ///< 15: the tutorial is over
         bool answers;
     };
     const Case cases[] = {
-        {15, "ls_home.png", "MainScreen", true}, {15, "ContestLevelBtn.png", "ContestView", true},
-        {15, "LevelShopBtn.png", "", true},      {15, "LevelOrderBtn.png", "", true},
-        {5, "LevelOrderBtn.png", "", true},      {5, "ContestLevelBtn.png", "", false},
-        {5, "LevelShopBtn.png", "", false},      {8, "ContestLevelBtn.png", "ContestView", true},
-        {8, "LevelOrderBtn.png", "", false},     {6, "LevelShopBtn.png", "", false},
+        {"ls_home.png", "MainScreen", 15, true}, {"ContestLevelBtn.png", "ContestView", 15, true},
+        {"LevelShopBtn.png", "", 15, true},      {"LevelOrderBtn.png", "", 15, true},
+        {"LevelOrderBtn.png", "", 5, true},      {"ContestLevelBtn.png", "", 5, false},
+        {"LevelShopBtn.png", "", 5, false},      {"ContestLevelBtn.png", "ContestView", 8, true},
+        {"LevelOrderBtn.png", "", 8, false},     {"LevelShopBtn.png", "", 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} at stage {}", c.button, c.stage));
