@@ -91,6 +91,49 @@ TEST(MainScreen, QuitPopupOpensOnBackAndItsButtonsWork) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "QuitGame"), calls.end());
 }
 
+TEST(MainScreen, AReturningPlayersPlayOpensTheMapAndTheMusicStartsOnceAProcess) {
+    HeadlessGame::Options o;
+    o.returning = true;
+    Started s(o);
+    HeadlessGame& game = s.game;
+    app::GameState& state = game.game().state();
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        state.LastTapLevelInt = 4;
+        game.context().open("MainScreen");
+        game.frames(1);
+        game.seconds(1);
+        auto nodes = game.visibleNodes();
+        const auto* more = find(nodes, "More_button_Vantelo.png");
+        ASSERT_NE(more, nullptr);
+        game.tap(centre(*more));  // the first 2.5 s take no tap
+        game.seconds(2);
+        std::vector<std::string> music, host;
+        for (const auto& e : game.game().journal().take()) {
+            if (e.kind == "music") music.push_back(e.name);
+            if (e.kind == "host") host.push_back(e.name);
+        }
+        EXPECT_EQ(music, visit == 1 ? std::vector<std::string>{"CakeGameMusic.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(std::count(host.begin(), host.end(), "moreApps"), 0);
+        EXPECT_TRUE(state.isFirstTime);
+
+        nodes = game.visibleNodes();
+        game.tap(centre(*find(nodes, "More_button_Vantelo.png")));
+        EXPECT_TRUE(state.IsAdsPlay);
+        EXPECT_EQ(journal(game, "host"), std::vector<std::string>{"moreApps"});
+        state.IsAdsPlay = false;
+        game.seconds(0.6);
+        nodes = game.visibleNodes();
+        game.tap(centre(*find(nodes, "MainScreenPlayBtn.png")));
+        EXPECT_EQ(state.LastTapLevelInt, 0);
+        game.seconds(0.85);
+        EXPECT_EQ(sceneName(game), "MainScreen") << "the press and a wait first";
+        game.seconds(0.1);
+        EXPECT_EQ(sceneName(game), "LevelScreen");
+        EXPECT_EQ(state.WhichFullAdDisplay, 0);
+    }
+}
+
 TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     Started s;
     HeadlessGame& game = s.game;
