@@ -27,6 +27,13 @@ const support::NodeView* find(std::vector<support::NodeView>& nodes, std::string
 
 eng::Vec2 centre(const support::NodeView& n) { return n.box.centre(); }
 
+/// Opens a scene as a router would, and lets it run that long.
+void openFor(HeadlessGame& game, std::string_view scene, double seconds) {
+    game.context().open(scene);
+    game.frames(1);
+    game.seconds(seconds);
+}
+
 struct Started {
     explicit Started(HeadlessGame::Options o = {}) : game(o) { EXPECT_TRUE(game.started()) << game.error(); }
     ~Started() {
@@ -69,9 +76,7 @@ TEST(StudioScene, AKeyDuringTheCountEndsTheGameWithoutAds) {
 TEST(MainScreen, QuitPopupOpensOnBackAndItsButtonsWork) {
     Started s;
     HeadlessGame& game = s.game;
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     game.back();
     game.seconds(1);
     auto nodes = game.visibleNodes();
@@ -100,9 +105,7 @@ TEST(MainScreen, AReturningPlayersPlayOpensTheMapAndTheMusicStartsOnceAProcess) 
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(testing::Message() << "visit " << visit);
         state.LastTapLevelInt = 4;
-        game.context().open("MainScreen");
-        game.frames(1);
-        game.seconds(1);
+        openFor(game, "MainScreen", 1);
         auto nodes = game.visibleNodes();
         const auto* more = find(nodes, "More_button_Vantelo.png");
         ASSERT_NE(more, nullptr);
@@ -137,9 +140,7 @@ TEST(MainScreen, AReturningPlayersPlayOpensTheMapAndTheMusicStartsOnceAProcess) 
 TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     Started s;
     HeadlessGame& game = s.game;
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     auto nodes = game.visibleNodes();
     const auto* play = find(nodes, "MainScreenPlayBtn.png");
     ASSERT_NE(play, nullptr);
@@ -164,9 +165,7 @@ TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
     Started s(o);
     HeadlessGame& game = s.game;
     EXPECT_EQ(game.game().state().FirstTimeStart, 15);
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     auto nodes = game.visibleNodes();
     const auto* story = find(nodes, "SoryIntroBtn.png");
     ASSERT_NE(story, nullptr);
