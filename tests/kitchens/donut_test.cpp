@@ -1,6 +1,7 @@
 // The donut kitchen played by touch in the headless game: through the touch bot, and by the finger
 // where a test needs to count moves, time a lock or lose a release.
 
+#include "engine/bar.h"
 #include "kitchen_game.h"
 
 namespace {
@@ -255,6 +256,33 @@ TEST(DonutKitchen, EveryItemComesOnTheDonutsAndOnlyTheFiveDecorationSlotsAreReco
         if (i < 11 || i > 15) {
             EXPECT_EQ(g.state().RankItem[i], before[i]) << i;
         }
+    }
+}
+
+TEST(DonutKitchen, AGlazeOrAnIcingWipesOnAboveTheToppingAlreadyOnTheDonuts) {
+    DonutGame g(Play::order);
+    g.cook();
+    g.game.seconds(1.6);
+    decorate(g, 3, 2);
+    const std::string topping = "DonetDecorationItem_3_2.png";
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c);
+        openCategory(g, c);
+        auto t = scrolledIntoView(g, g.names.thumbOf(c, 4), "Decoration_SubPenal.png");
+        ASSERT_TRUE(t);
+        g.game.tap(t->box.centre());
+        // Past the thumbnail's pulse, half-way through the wipe.
+        g.game.seconds(0.9);
+        const std::string wiped = fmt::format("DonetDecorationItem_{}_4.png", c);
+        std::optional<std::size_t> wipe, onTop;
+        const std::vector<NodeView> nodes = g.game.visibleNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].content == wiped && dynamic_cast<const eng::Bar*>(nodes[i].node)) wipe = i;
+            if (nodes[i].content == topping) onTop = i;
+        }
+        ASSERT_TRUE(wipe && onTop);
+        EXPECT_GT(*wipe, *onTop) << "the wipe draws over the topping";
+        g.game.seconds(1.2);
     }
 }
 
