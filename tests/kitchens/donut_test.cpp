@@ -259,6 +259,27 @@ TEST(DonutKitchen, EveryItemComesOnTheDonutsAndOnlyTheFiveDecorationSlotsAreReco
     }
 }
 
+TEST(DoughKitchens, TheSettingsOverlayDrawsOverTheHudAsTheCookieKitchensHudDrawsOverIt) {
+    struct Case {
+        const KitchenNames* kitchen;
+        bool overlayOnTop;
+    };
+    for (const Case& c : {Case{&kDonutNames, true}, Case{&kSandwichNames, true}, Case{&kCookieNames, false}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        std::optional<std::size_t> gear, coins;
+        const std::vector<NodeView> nodes = g.game.visibleNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // The last: the world's probe is one too.
+            if (nodes[i].content == "SettingItem1.png") gear = i;
+            if (nodes[i].content == "CoinPenal.png") coins = i;
+        }
+        ASSERT_TRUE(gear && coins);
+        EXPECT_EQ(*gear > *coins, c.overlayOnTop);
+    }
+}
+
 TEST(DonutKitchen, AGlazeOrAnIcingWipesOnAboveTheToppingAlreadyOnTheDonuts) {
     DonutGame g(Play::order);
     g.cook();

@@ -21,6 +21,8 @@ FrameValues frameValues() {
     f.customerFixed = {-2600, 390};
     f.customerScaled = {0, 0};
     f.firstPlayTutorial = false;
+    // The settings overlay goes on after the HUD, so it draws over it.
+    f.hudFirst = true;
     return f;
 }
 
