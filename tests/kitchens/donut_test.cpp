@@ -259,24 +259,31 @@ TEST(DonutKitchen, EveryItemComesOnTheDonutsAndOnlyTheFiveDecorationSlotsAreReco
     }
 }
 
-TEST(DoughKitchens, TheSettingsOverlayDrawsOverTheHudAsTheCookieKitchensHudDrawsOverIt) {
+TEST(DoughKitchens, TheOverlayAndTheItemPanelDrawOverOrUnderTheirNeighboursAsEachKitchenLaysThemOut) {
     struct Case {
         const KitchenNames* kitchen;
-        bool overlayOnTop;
+        bool overlayOverHud;
+        std::string mainPanel;
+        bool itemPanelOverMainPanel;
     };
-    for (const Case& c : {Case{&kDonutNames, true}, Case{&kSandwichNames, true}, Case{&kCookieNames, false}}) {
+    for (const Case& c : {Case{&kDonutNames, true, "Decoration_MainPenal.png", false},
+                          Case{&kSandwichNames, true, "SendWhich_MainPenal.png", true},
+                          Case{&kCookieNames, false, "Decoration_MainPenal.png", false}}) {
         SCOPED_TRACE(c.kitchen->className);
         Game g(*c.kitchen);
         g.openKitchen(Play::order);
-        std::optional<std::size_t> gear, coins;
+        // The last of the gear's picture: the world's probe is one too.
+        std::optional<std::size_t> gear, coins, mainPanel, itemPanel;
         const std::vector<NodeView> nodes = g.game.visibleNodes();
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            // The last: the world's probe is one too.
             if (nodes[i].content == "SettingItem1.png") gear = i;
             if (nodes[i].content == "CoinPenal.png") coins = i;
+            if (nodes[i].content == c.mainPanel) mainPanel = i;
+            if (nodes[i].content == "Decoration_SubPenal.png") itemPanel = i;
         }
-        ASSERT_TRUE(gear && coins);
-        EXPECT_EQ(*gear > *coins, c.overlayOnTop);
+        ASSERT_TRUE(gear && coins && mainPanel && itemPanel);
+        EXPECT_EQ(*gear > *coins, c.overlayOverHud);
+        EXPECT_EQ(*itemPanel > *mainPanel, c.itemPanelOverMainPanel);
     }
 }
 

@@ -105,6 +105,8 @@ DecorationTable SendwichMakingView::decorationTable() const {
         .dropBurst = {0, 50},
         .doneCamera = Vec2{-1720, 530},
         .itemLock = 1.5,
+        // The item panel draws over the main panel where the two meet.
+        .subPanelZ = 2,
         .loopPutSound = true,
         .doneEntersWithPanel = false,
         .doneShownAtStart = false};

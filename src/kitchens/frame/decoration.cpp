@@ -31,6 +31,7 @@ PanelTable panelTable(const DecorationTable& t) {
                  .thumbImage = t.thumbImage,
                  .categories = {},
                  .itemLock = t.itemLock,
+                 .subPanelZ = t.subPanelZ,
                  .iconList = t.iconList,
                  .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)

@@ -55,6 +55,7 @@ struct DecorationTable {
     /// decoration began.
     std::optional<eng::Vec2> doneCamera{};
     double itemLock = 1.8;
+    int subPanelZ = 0;  ///< see `PanelTable`
     double doneLock = 7;
     /// Categories whose icons stand dimmed from the start, untappable until the kitchen opens them.
     std::vector<int> dimmed{};
