@@ -287,6 +287,30 @@ TEST(DoughKitchens, TheOverlayAndTheItemPanelDrawOverOrUnderTheirNeighboursAsEac
     }
 }
 
+TEST(DoughKitchens, TheHandStandsAtTheCutterAsSoonAsItIsInAndTheCutterIsArmedHalfASecondLater) {
+    struct Case {
+        const KitchenNames* kitchen;
+        std::string cutter;
+    };
+    for (const Case& c : {Case{&kDonutNames, "DonetBibu_{}.png"}, Case{&kSandwichNames, "SandWichBibu_{}.png"}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        // Step 19 cuts with the empty cutter, step 20 carries the cut piece with the loaded one.
+        for (const auto& [step, image, armTag] : {std::tuple{19, 1, 10}, std::tuple{20, 3, 20}}) {
+            SCOPED_TRACE(step);
+            g.cook(step);
+            const std::string cutter = fmt::format(fmt::runtime(c.cutter), image);
+            auto tag = [&] { return g.find(cutter) ? g.find(cutter)->tag : -2; };
+            ASSERT_TRUE(g.until([&] { return g.find("head_click1.png").has_value(); }, 3));
+            const double handIn = g.time();
+            EXPECT_NE(tag(), armTag) << "the hand shows before the cutter answers";
+            EXPECT_TRUE(g.until([&] { return tag() == armTag; }, 0.6));
+            EXPECT_NEAR(g.time() - handIn, 0.5, 0.05);
+        }
+    }
+}
+
 TEST(DonutKitchen, AGlazeOrAnIcingWipesOnAboveTheToppingAlreadyOnTheDonuts) {
     DonutGame g(Play::order);
     g.cook();
