@@ -311,6 +311,29 @@ TEST(DoughKitchens, TheHandStandsAtTheCutterAsSoonAsItIsInAndTheCutterIsArmedHal
     }
 }
 
+TEST(DoughKitchens, SwitchingTheOvenOffLeavesTheHandTappingUntilTheNextStepMovesIt) {
+    struct Case {
+        const KitchenNames* kitchen;
+        int step;
+    };
+    for (const Case& c : {Case{&kDonutNames, 25}, Case{&kSandwichNames, 25}, Case{&kCookieNames, 20}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        g.cook(c.step);
+        auto tag = [&] { return g.find("OvenBtn.png") ? g.find("OvenBtn.png")->tag : -2; };
+        ASSERT_TRUE(g.until([&] { return tag() == 20; }, 2));
+        g.settle();
+        auto hand = [&] { return g.find("head_click1.png") ? g.find("head_click1.png") : g.find("head_click2.png"); };
+        ASSERT_TRUE(hand());
+        const Vec2 at = hand()->node->position();
+        ASSERT_TRUE(g.tap("OvenBtn.png"));
+        EXPECT_EQ(g.step(), c.step + 1);
+        ASSERT_TRUE(hand()) << "the hand is still in view";
+        EXPECT_EQ(hand()->node->position(), at);
+    }
+}
+
 TEST(DonutKitchen, AGlazeOrAnIcingWipesOnAboveTheToppingAlreadyOnTheDonuts) {
     DonutGame g(Play::order);
     g.cook();
