@@ -107,10 +107,26 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
     });
     define("cook", [this](const std::vector<std::string>& a) {
         double step = 0;
-        if (a.size() > 1 || (a.size() == 1 && !number(a[0], step))) return fail("expected: cook [STEP]");
+        const bool byStation = a.size() == 2 && a[0] == "station" && number(a[1], step);
+        const bool byPicture = a.size() == 2 && a[0] == "shown";
+        if (!byStation && !byPicture && (a.size() > 1 || (a.size() == 1 && !number(a[0], step))))
+            return fail("expected: cook [STEP | station N | shown IMAGE]");
         std::optional<int> until;
         if (a.size() == 1) until = static_cast<int>(step);
-        const TouchBot::Outcome o = TouchBot(game_).cook(until);
+        TouchBot bot(game_);
+        const int station = static_cast<int>(step);
+        const std::string picture = byPicture ? a[1] : "";
+        const TouchBot::Outcome o =
+            byStation ? bot.cookUntil([this, station] {
+                const nlohmann::json s = game_.sceneState();
+                return s.value("stationIndex", -1) >= station;
+            })
+            : byPicture ? bot.cookUntil([this, picture] {
+                  for (const NodeView& n : game_.visibleNodes())
+                      if (n.shown && !n.isText && n.content == picture) return true;
+                  return false;
+              })
+                        : bot.cook(until);
         if (!o.reached) return fail(o.why);
         json reply = ok();
         reply["toolStep"] = o.toolStep;
