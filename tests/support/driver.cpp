@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "engine/sprite.h"
@@ -113,20 +114,22 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
             return fail("expected: cook [STEP | station N | shown IMAGE]");
         std::optional<int> until;
         if (a.size() == 1) until = static_cast<int>(step);
+        // Or until the kitchen reaches a station, or a picture shows: a way to look at a stage
+        // that no step number names.
+        std::function<bool()> stop;
+        if (byStation) {
+            stop = [this, station = static_cast<int>(step)] {
+                return game_.sceneState().value("stationIndex", -1) >= station;
+            };
+        } else if (byPicture) {
+            stop = [this, picture = a[1]] {
+                for (const NodeView& n : game_.visibleNodes())
+                    if (n.shown && !n.isText && n.content == picture) return true;
+                return false;
+            };
+        }
         TouchBot bot(game_);
-        const int station = static_cast<int>(step);
-        const std::string picture = byPicture ? a[1] : "";
-        const TouchBot::Outcome o =
-            byStation ? bot.cookUntil([this, station] {
-                const nlohmann::json s = game_.sceneState();
-                return s.value("stationIndex", -1) >= station;
-            })
-            : byPicture ? bot.cookUntil([this, picture] {
-                  for (const NodeView& n : game_.visibleNodes())
-                      if (n.shown && !n.isText && n.content == picture) return true;
-                  return false;
-              })
-                        : bot.cook(until);
+        const TouchBot::Outcome o = stop ? bot.cookUntil(std::move(stop)) : bot.cook(until);
         if (!o.reached) return fail(o.why);
         json reply = ok();
         reply["toolStep"] = o.toolStep;
