@@ -22,6 +22,9 @@ FrameValues frameValues() {
                   {{0, 200}, 1},          {{-1480, -460}, 2}, {{-800, -100}, 1}};
     f.firstStepAfter = 6;
     f.firstPlayTutorial = false;
+    // The HUD goes on first, above the settings overlay.
+    f.hudFirst = true;
+    f.hudZ = 22;
     return f;
 }
 
