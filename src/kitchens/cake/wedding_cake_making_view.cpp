@@ -285,7 +285,8 @@ std::vector<std::unique_ptr<Step>> WeddingCakeMakingView::buildSteps() {
                             .baked = {tin("tinCake", 1), tin("tinCake", 2), tin("tinCake", 3)},
                             .hint = {{1272, -507}, 0.2},
                             .closeUpBy = {-180, 200}}));
-    s.push_back(std::make_unique<OvenOff>(*this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}}));
+    s.push_back(std::make_unique<OvenOff>(
+        *this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}, .keepsHint = true}));
     s.push_back(std::make_unique<OvenDoor>(*this, OvenDoor::Values{.oven = &oven_,
                                                                    .before = [this] { recipe().subCounter = 1; },
                                                                    .hint = {{934, -373}, 0.2},

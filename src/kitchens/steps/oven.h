@@ -118,6 +118,8 @@ public:
         TapHint hint;
         double tapLock = 1.5;
         double nextAfter = 0.6;
+        /// The hand goes on tapping the button until the next step's hint takes it away.
+        bool keepsHint = false;
     };
     OvenOff(Kitchen& kitchen, Values values) : Step(kitchen), v_(std::move(values)) {}
     void enter() override;
