@@ -199,6 +199,7 @@ std::vector<std::unique_ptr<Step>> DollCakeMakingView::buildSteps() {
     s.push_back(std::make_unique<BoxUp>(*this, BoxUp::Values{.product = sprite("plate"),
                                                              .boxParts = {&l.node("boxBack"), &l.node("boxFront")},
                                                              .boxedImage = "CackDecorationPlate_1.png",
+                                                             .boxedZAtOnce = true,
                                                              .boxedAt = {2088, -300},
                                                              .away = {3088, -300},
                                                              .awayScale = 0.5f}));

@@ -199,6 +199,7 @@ void BoxUp::enter() {
     k.nextStation();
     app::Context& ctx = k.context();
     Sprite& product = *v_.product;
+    if (v_.boxedZAtOnce) product.setZ(v_.boxedZ);
     product.run(sequence(delay(v_.wait), show(), call([this] {
                              Sprite& p = *v_.product;
                              p.setZ(v_.boxedZ);
