@@ -336,7 +336,7 @@ void WeddingCakeMakingView::showTier(int tier) {
 }
 
 bool WeddingCakeMakingView::doneTap(Vec2 screen) {
-    if (finished_ || !decoration().started() || !Kitchen::doneTap(screen)) return false;
+    if (finished_ || !Kitchen::doneTap(screen)) return false;
     finished_ = true;
     return true;
 }
