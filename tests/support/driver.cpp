@@ -108,11 +108,16 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         return ok();
     });
     define("cook", [this](const std::vector<std::string>& a) {
-        double step = 0;
-        if (a.size() > 1 || (a.size() == 1 && !number(a[0], step))) return fail("expected: cook [STEP]");
-        std::optional<int> until;
-        if (a.size() == 1) until = static_cast<int>(step);
-        const TouchBot::Outcome o = TouchBot(game_).cook(until);
+        double n = 0;
+        const bool byStation = a.size() == 2 && a[0] == "station";
+        if (byStation ? !number(a[1], n) : (a.size() > 1 || (a.size() == 1 && !number(a[0], n))))
+            return fail("expected: cook [STEP | station INDEX]");
+        TouchBot bot(game_);
+        std::optional<int> step;
+        if (a.size() == 1) step = static_cast<int>(n);
+        const TouchBot::Outcome o =
+            byStation ? bot.cookUntil([this, n] { return game_.sceneState().value("stationIndex", -1) >= n; })
+                      : bot.cook(step);
         if (!o.reached) return fail(o.why);
         json reply = ok();
         reply["toolStep"] = o.toolStep;
