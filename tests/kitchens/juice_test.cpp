@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "orders/judge.h"
+#include "support/driver.h"
 
 namespace {
 
@@ -295,6 +296,19 @@ TEST(JuiceKitchen, AWalkInServedTheFruitGlassAndItemsSheAskedForIsPaidInFullAtEv
         EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
         EXPECT_EQ(g.state().TotalStar, stars + pay.stars);
     }
+}
+
+TEST(JuiceKitchen, TheDriverCooksUpToAStationAndNoFurther) {
+    Juice g;
+    support::Driver drive(g.game);
+    ASSERT_TRUE(drive.execute("open 3")["ok"].get<bool>());
+    for (int station : {1, 2}) {
+        SCOPED_TRACE(station);
+        ASSERT_TRUE(drive.execute(fmt::format("cook station {}", station))["ok"].get<bool>());
+        EXPECT_EQ(drive.state()["stationIndex"].get<int>(), station);
+    }
+    EXPECT_FALSE(drive.execute("cook station")["ok"].get<bool>());
+    EXPECT_FALSE(drive.execute("cook station two")["ok"].get<bool>());
 }
 
 }  // namespace
