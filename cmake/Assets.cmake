@@ -12,10 +12,10 @@
 cmake_path(SET VQ_ASSET_SOURCE_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../assets")
 set(VQ_ASSET_WORK_DIR ${CMAKE_BINARY_DIR}/asset-work)
 
-foreach(tool sox abc2midi fluidsynth flite)
+foreach(tool sox lame abc2midi fluidsynth flite)
   find_program(VQ_${tool}_PROGRAM ${tool})
   if(NOT VQ_${tool}_PROGRAM)
-    message(FATAL_ERROR "Baking sounds needs `${tool}` (Debian packages: sox libsox-fmt-mp3 abcmidi fluidsynth flite)")
+    message(FATAL_ERROR "Baking sounds needs `${tool}` (Debian packages: sox libsox-fmt-mp3 lame abcmidi fluidsynth flite)")
   endif()
 endforeach()
 find_file(VQ_SOUNDFONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 NO_DEFAULT_PATH)

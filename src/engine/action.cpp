@@ -97,14 +97,11 @@ private:
 
 class ScaleTo : public Action {
 public:
-    ScaleTo(double seconds, float sx, float sy, bool relative)
-        : Action(seconds), endX_(sx), endY_(sy), relative_(relative) {}
+    ScaleTo(double seconds, float sx, float sy) : Action(seconds), toX_(sx), toY_(sy) {}
     void start(Node& target) override {
         Action::start(target);
         startX_ = target.scaleX();
         startY_ = target.scaleY();
-        toX_ = relative_ ? startX_ * endX_ : endX_;
-        toY_ = relative_ ? startY_ * endY_ : endY_;
     }
     void update(float t) override {
         if (t >= 1) {
@@ -115,9 +112,8 @@ public:
     }
 
 private:
-    float endX_, endY_;
-    bool relative_;
-    float startX_ = 1, startY_ = 1, toX_ = 1, toY_ = 1;
+    float toX_, toY_;
+    float startX_ = 1, startY_ = 1;
 };
 
 class RotateTo : public Action {
@@ -178,26 +174,6 @@ public:
 
 private:
     Color3 to_;
-    Color3 from_;
-};
-
-class TintBy : public Action {
-public:
-    TintBy(double seconds, int dr, int dg, int db) : Action(seconds), dr_(dr), dg_(dg), db_(db) {}
-    void start(Node& target) override {
-        Action::start(target);
-        from_ = target.color();
-    }
-    void update(float t) override {
-        auto channel = [t](std::uint8_t from, int by) {
-            float v = static_cast<float>(from) + static_cast<float>(by) * std::min(t, 1.0f);
-            return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-        };
-        target_->setColor({channel(from_.r, dr_), channel(from_.g, dg_), channel(from_.b, db_)});
-    }
-
-private:
-    int dr_, dg_, db_;
     Color3 from_;
 };
 
@@ -436,28 +412,6 @@ constexpr float kOvershoot = 1.70158f;
 
 namespace ease {
 
-float in(float t, float rate) { return std::pow(t, rate); }
-float out(float t, float rate) { return std::pow(t, 1 / rate); }
-float inOut(float t, float rate) {
-    t *= 2;
-    if (t < 1) return 0.5f * std::pow(t, rate);
-    return 1.0f - 0.5f * std::pow(2 - t, rate);
-}
-float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
-float sineOut(float t) { return std::sin(t * kPi / 2); }
-float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
-float expoIn(float t) {
-    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;  // the curve's offset would end it on 0.999
-    return std::pow(2.0f, 10 * (t - 1)) - 0.001f;
-}
-float expoOut(float t) { return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t); }
-float expoInOut(float t) {
-    if (t <= 0 || t >= 1) return t;
-    t *= 2;
-    if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
-    return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
-}
-
 float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 float backOut(float t) {
     t -= 1;
@@ -482,17 +436,6 @@ float bounceOut(float t) {
     }
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
-}
-float bounceIn(float t) { return 1 - bounceOut(1 - t); }
-float bounceInOut(float t) {
-    if (t < 0.5f) return (1 - bounceOut(1 - 2 * t)) / 2;
-    return bounceOut(2 * t - 1) / 2 + 0.5f;
-}
-float elasticIn(float t, float period) {
-    if (t <= 0 || t >= 1) return t;
-    float s = period / 4;
-    t -= 1;
-    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
 }
 float elasticOut(float t, float period) {
     if (t <= 0 || t >= 1) return t;
@@ -519,17 +462,13 @@ ActionPtr jumpBy(double s, Vec2 by, float h, int n) { return std::make_unique<Mo
 ActionPtr place(Vec2 at) {
     return std::make_unique<Instant>([at](Node& n) { n.setPosition(at); });
 }
-ActionPtr scaleTo(double s, float scale) { return std::make_unique<ScaleTo>(s, scale, scale, false); }
-ActionPtr scaleTo(double s, float sx, float sy) { return std::make_unique<ScaleTo>(s, sx, sy, false); }
-ActionPtr scaleBy(double s, float f) { return std::make_unique<ScaleTo>(s, f, f, true); }
-ActionPtr scaleBy(double s, float fx, float fy) { return std::make_unique<ScaleTo>(s, fx, fy, true); }
+ActionPtr scaleTo(double s, float scale) { return std::make_unique<ScaleTo>(s, scale, scale); }
+ActionPtr scaleTo(double s, float sx, float sy) { return std::make_unique<ScaleTo>(s, sx, sy); }
 ActionPtr rotateTo(double s, float deg) { return std::make_unique<RotateTo>(s, deg); }
 ActionPtr rotateBy(double s, float deg) { return std::make_unique<RotateBy>(s, deg); }
 ActionPtr fadeTo(double s, std::uint8_t o) { return std::make_unique<FadeTo>(s, o); }
-ActionPtr fadeIn(double s) { return fadeTo(s, 255); }
 ActionPtr fadeOut(double s) { return fadeTo(s, 0); }
 ActionPtr tintTo(double s, Color3 c) { return std::make_unique<TintTo>(s, c); }
-ActionPtr tintBy(double s, int dr, int dg, int db) { return std::make_unique<TintBy>(s, dr, dg, db); }
 ActionPtr blink(double s, int times) { return std::make_unique<Blink>(s, times); }
 
 ActionPtr show() {
@@ -537,9 +476,6 @@ ActionPtr show() {
 }
 ActionPtr hide() {
     return std::make_unique<Instant>([](Node& n) { n.setVisible(false); });
-}
-ActionPtr toggleVisibility() {
-    return std::make_unique<Instant>([](Node& n) { n.setVisible(!n.visible()); });
 }
 ActionPtr call(std::function<void()> fn) {
     return std::make_unique<Instant>([fn = std::move(fn)](Node&) {
@@ -560,30 +496,10 @@ ActionPtr repeat(ActionPtr a, unsigned times) { return std::make_unique<Repeat>(
 ActionPtr repeatForever(ActionPtr a) { return repeat(std::move(a), Node::kForever); }
 
 ActionPtr eased(ActionPtr a, EaseFn fn) { return std::make_unique<Eased>(std::move(a), std::move(fn)); }
-ActionPtr easeIn(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) { return ease::in(t, rate); });
-}
-ActionPtr easeOut(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) { return ease::out(t, rate); });
-}
-ActionPtr easeInOut(ActionPtr a, float rate) {
-    return eased(std::move(a), [rate](float t) { return ease::inOut(t, rate); });
-}
-ActionPtr sineIn(ActionPtr a) { return eased(std::move(a), ease::sineIn); }
-ActionPtr sineOut(ActionPtr a) { return eased(std::move(a), ease::sineOut); }
-ActionPtr sineInOut(ActionPtr a) { return eased(std::move(a), ease::sineInOut); }
-ActionPtr expoIn(ActionPtr a) { return eased(std::move(a), ease::expoIn); }
-ActionPtr expoOut(ActionPtr a) { return eased(std::move(a), ease::expoOut); }
-ActionPtr expoInOut(ActionPtr a) { return eased(std::move(a), ease::expoInOut); }
 ActionPtr backIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
 ActionPtr backOut(ActionPtr a) { return eased(std::move(a), ease::backOut); }
 ActionPtr backInOut(ActionPtr a) { return eased(std::move(a), ease::backInOut); }
-ActionPtr bounceIn(ActionPtr a) { return eased(std::move(a), ease::bounceIn); }
 ActionPtr bounceOut(ActionPtr a) { return eased(std::move(a), ease::bounceOut); }
-ActionPtr bounceInOut(ActionPtr a) { return eased(std::move(a), ease::bounceInOut); }
-ActionPtr elasticIn(ActionPtr a, float p) {
-    return eased(std::move(a), [p](float t) { return ease::elasticIn(t, p); });
-}
 ActionPtr elasticOut(ActionPtr a, float p) {
     return eased(std::move(a), [p](float t) { return ease::elasticOut(t, p); });
 }

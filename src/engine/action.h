@@ -77,23 +77,18 @@ ActionPtr place(Vec2 at);
 // Scales, rotations, fades and tints. Of overlapping ones the later started wins.
 ActionPtr scaleTo(double seconds, float scale);
 ActionPtr scaleTo(double seconds, float sx, float sy);
-ActionPtr scaleBy(double seconds, float factor);
-ActionPtr scaleBy(double seconds, float fx, float fy);
 /// Starts from the current angle modulo 360 and takes the short way round, taking 360 off (or
 /// adding it) once when the way is longer than 180: "to 720" is one full turn, every time.
 ActionPtr rotateTo(double seconds, float degrees);
 ActionPtr rotateBy(double seconds, float degrees);
 ActionPtr fadeTo(double seconds, std::uint8_t opacity);
-ActionPtr fadeIn(double seconds);
 ActionPtr fadeOut(double seconds);
 ActionPtr tintTo(double seconds, Color3 color);
-ActionPtr tintBy(double seconds, int dr, int dg, int db);
 ActionPtr blink(double seconds, int times);
 
 // Instants.
 ActionPtr show();
 ActionPtr hide();
-ActionPtr toggleVisibility();
 ActionPtr call(std::function<void()> fn);
 /// Takes the node out of its parent; the steps of a sequence that follow still run.
 ActionPtr removeSelf();
@@ -124,43 +119,19 @@ ActionPtr together(ActionPtr first, A&&... rest) {
 
 // Eases.
 ActionPtr eased(ActionPtr action, EaseFn fn);
-ActionPtr easeIn(ActionPtr action, float rate);
-ActionPtr easeOut(ActionPtr action, float rate);
-ActionPtr easeInOut(ActionPtr action, float rate);
-ActionPtr sineIn(ActionPtr action);
-ActionPtr sineOut(ActionPtr action);
-ActionPtr sineInOut(ActionPtr action);
-ActionPtr expoIn(ActionPtr action);
-ActionPtr expoOut(ActionPtr action);
-ActionPtr expoInOut(ActionPtr action);
 ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);
-ActionPtr bounceIn(ActionPtr action);
 ActionPtr bounceOut(ActionPtr action);
-ActionPtr bounceInOut(ActionPtr action);
-ActionPtr elasticIn(ActionPtr action, float period = 0.3f);
 ActionPtr elasticOut(ActionPtr action, float period = 0.3f);
 ActionPtr elasticInOut(ActionPtr action, float period = 0.3f);
 
 /// The curves themselves, progress in and progress out.
 namespace ease {
-float in(float t, float rate);
-float out(float t, float rate);
-float inOut(float t, float rate);
-float sineIn(float t);
-float sineOut(float t);
-float sineInOut(float t);
-float expoIn(float t);
-float expoOut(float t);
-float expoInOut(float t);
 float backIn(float t);
 float backOut(float t);
 float backInOut(float t);
-float bounceIn(float t);
 float bounceOut(float t);
-float bounceInOut(float t);
-float elasticIn(float t, float period);
 float elasticOut(float t, float period);
 float elasticInOut(float t, float period);
 }  // namespace ease

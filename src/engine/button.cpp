@@ -44,13 +44,6 @@ Button::Button(Images& images, std::string_view normal, std::string_view pressed
     setTouchListener(std::move(l));
 }
 
-void Button::setPictures(std::string_view normal, std::string_view pressed, std::string_view disabled) {
-    normal_ = std::string(normal);
-    pressed_ = std::string(pressed);
-    disabled_ = std::string(disabled);
-    showState();
-}
-
 void Button::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;

@@ -37,7 +37,6 @@ public:
     void setEnabled(bool on);
     bool pressed() const { return held_ && over_; }
     void setPressedZoom(bool on) { zoom_ = on; }
-    void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
 
     /// Whether a touch at this scene point would hit the button now.
     bool hits(Vec2 world) const;

@@ -78,18 +78,6 @@ void Label::setStyle(FontStyle style) {
     layout(false);
 }
 
-void Label::setFontSize(float size) {
-    FontStyle s = style_;
-    s.size = size;
-    setStyle(std::move(s));
-}
-
-void Label::setBold(bool bold) {
-    FontStyle s = style_;
-    s.bold = bold;
-    setStyle(std::move(s));
-}
-
 void Label::setOutline(Color3 color, float width) {
     outlineColor_ = color;
     FontStyle s = style_;

@@ -46,8 +46,6 @@ public:
     const FontStyle& style() const { return style_; }
     /// `style.outline` > 0 turns the outline on, in the current outline colour.
     void setStyle(FontStyle style);
-    void setFontSize(float size);
-    void setBold(bool bold);
     Color3 outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return style_.outline; }
     /// An outline of `width` design units in `color`, drawn behind the letters; width 0 removes it.

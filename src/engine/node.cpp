@@ -59,10 +59,6 @@ Scene* Node::keeper() {
     return n->retiredIn_;
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) children_.back()->removeFromParent();
-}
-
 void Node::cleanup() {
     haltActions(true, nullptr);  // a sequence still runs the instants after a removal
     unscheduleAll();

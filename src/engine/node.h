@@ -83,7 +83,6 @@ public:
     /// Takes the node out of its parent and stops its actions and timers (and its children's).
     /// The node itself lives on until the end of the frame, so a callback may remove its own node.
     void removeFromParent();
-    void removeAllChildren();
     /// Takes a child out of this node and hands it over, alive; nullptr if it is not a child.
     std::unique_ptr<Node> detach(Node& child);
 

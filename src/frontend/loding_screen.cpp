@@ -12,7 +12,8 @@ std::unique_ptr<Scene> Loding_Screen::createScene(app::Context& ctx) { return ap
 Loding_Screen::Loding_Screen(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSize), ctx_(ctx) {
     const float U = ctx.metrics.U();
     auto V = [&](float x, float y) { return app::V(ctx, x, y); };
-    ctx.analytics.logEvent(ctx.state.exitName);
+    // Only a scene that stored its exit has one to log: the intro story stores none.
+    if (!ctx.state.exitName.empty()) ctx.analytics.logEvent(ctx.state.exitName);
     ctx.ombrix.removeOmbrixRewardListener();
     ctx.ombrix.hideBannerAds();
     ctx.ombrix.hideIconAd();

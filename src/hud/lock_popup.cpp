@@ -14,7 +14,8 @@ namespace {
 constexpr Color3 kSorryColour{155, 42, 232};
 constexpr Color3 kCostColour{208, 84, 24};
 const FontStyle kSorryFont{"BaroneysTextured.ttf", 80, true};
-const FontStyle kSorryTextFont{"BaroneysTextured.ttf", 60, true};
+/// Three lines at this size fit between the title and the button; larger, they run into both.
+const FontStyle kSorryTextFont{"BaroneysTextured.ttf", 40, true};
 const FontStyle kCostFont{"BaroneysTextured.ttf", 50, true};
 constexpr int kPayButtonTag = 20;
 constexpr int kCloseButtonTag = 10;

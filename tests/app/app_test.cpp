@@ -298,3 +298,22 @@ TEST(Ombrix, IconAdRectangleInFramePixelsAndTheExactYes) {
 }
 
 }  // namespace
+
+TEST(GameApp, TheBannerHookKeepsALayerUnsqueezedOnItsBottomCentreAndTheBannerHidden) {
+    AppFixture f;
+    f.start();
+    eng::Layer layer({1136, 640});
+    layer.setPosition(30, 40);
+    layer.setScale(1, 0.8f);
+    f.game->journal().take();
+    for (int call = 0; call < 2; ++call) {
+        app::GameApp::GetBannerHeight(layer, f.game->context());
+        EXPECT_EQ(layer.anchor(), (eng::Vec2{0.5f, 0}));
+        EXPECT_EQ(layer.scaleY(), 1);
+        EXPECT_EQ(layer.position(), (eng::Vec2{30, 40})) << "changing the anchor does not move it";
+    }
+    std::vector<std::string> calls;
+    for (const auto& e : f.game->journal().take())
+        if (e.kind == "host") calls.push_back(e.name);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hideBanner", "hideBanner"}));
+}

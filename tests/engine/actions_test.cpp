@@ -205,9 +205,8 @@ TEST(Actions, FadesAndTintsEndExactly) {
         {255, 254, none},
         {0, 255, [](eng::ActionPtr a) { return eng::backOut(std::move(a)); }},
         {150, 255, [](eng::ActionPtr a) { return eng::elasticOut(std::move(a)); }},
-        {254, 0, [](eng::ActionPtr a) { return eng::bounceIn(std::move(a)); }},
-        {255, 150, [](eng::ActionPtr a) { return eng::expoIn(std::move(a)); }},
-        {1, 254, [](eng::ActionPtr a) { return eng::easeInOut(std::move(a), 2.5f); }},
+        {254, 0, [](eng::ActionPtr a) { return eng::elasticInOut(std::move(a)); }},
+        {1, 254, [](eng::ActionPtr a) { return eng::bounceOut(std::move(a)); }},
     };
     for (const Case& c : cases) {
         Stage stage;
@@ -229,22 +228,10 @@ TEST(Actions, EasesStartAtZeroAndEndAtOne) {
     };
     namespace e = eng::ease;
     const Case cases[] = {
-        {"in", [](float t) { return e::in(t, 2.5f); }},
-        {"out", [](float t) { return e::out(t, 2.5f); }},
-        {"inOut", [](float t) { return e::inOut(t, 2.5f); }},
-        {"sineIn", e::sineIn},
-        {"sineOut", e::sineOut},
-        {"sineInOut", e::sineInOut},
-        {"expoIn", e::expoIn},
-        {"expoOut", e::expoOut},
-        {"expoInOut", e::expoInOut},
         {"backIn", e::backIn},
         {"backOut", e::backOut},
         {"backInOut", e::backInOut},
-        {"bounceIn", e::bounceIn},
         {"bounceOut", e::bounceOut},
-        {"bounceInOut", e::bounceInOut},
-        {"elasticIn", [](float t) { return e::elasticIn(t, 0.3f); }},
         {"elasticOut", [](float t) { return e::elasticOut(t, 0.3f); }},
         {"elasticInOut", [](float t) { return e::elasticInOut(t, 0.3f); }},
     };
@@ -255,12 +242,10 @@ TEST(Actions, EasesStartAtZeroAndEndAtOne) {
     }
     // The elastic curves swing with a period of 0.3 unless told otherwise.
     EXPECT_NEAR(e::elasticOut(0.5f, 0.3f), 1.015625f, 1e-5f);
-    EXPECT_NEAR(e::elasticIn(0.5f, 0.3f), -0.015625f, 1e-5f);
     EXPECT_NEAR(e::elasticInOut(0.25f, 0.3f), -0.0078125f, 1e-5f);
 
     // The elastic actions use that period by default.
     const std::pair<std::function<eng::ActionPtr(eng::ActionPtr)>, float (*)(float, float)> elastic[] = {
-        {[](eng::ActionPtr a) { return eng::elasticIn(std::move(a)); }, e::elasticIn},
         {[](eng::ActionPtr a) { return eng::elasticOut(std::move(a)); }, e::elasticOut},
         {[](eng::ActionPtr a) { return eng::elasticInOut(std::move(a)); }, e::elasticInOut},
     };

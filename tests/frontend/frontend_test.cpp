@@ -27,6 +27,13 @@ const support::NodeView* find(std::vector<support::NodeView>& nodes, std::string
 
 eng::Vec2 centre(const support::NodeView& n) { return n.box.centre(); }
 
+/// Opens a scene as a router would, and lets it run that long.
+void openFor(HeadlessGame& game, std::string_view scene, double seconds) {
+    game.context().open(scene);
+    game.frames(1);
+    game.seconds(seconds);
+}
+
 struct Started {
     explicit Started(HeadlessGame::Options o = {}) : game(o) { EXPECT_TRUE(game.started()) << game.error(); }
     ~Started() {
@@ -69,9 +76,7 @@ TEST(StudioScene, AKeyDuringTheCountEndsTheGameWithoutAds) {
 TEST(MainScreen, QuitPopupOpensOnBackAndItsButtonsWork) {
     Started s;
     HeadlessGame& game = s.game;
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     game.back();
     game.seconds(1);
     auto nodes = game.visibleNodes();
@@ -91,12 +96,51 @@ TEST(MainScreen, QuitPopupOpensOnBackAndItsButtonsWork) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "QuitGame"), calls.end());
 }
 
+TEST(MainScreen, AReturningPlayersPlayOpensTheMapAndTheMusicStartsOnceAProcess) {
+    HeadlessGame::Options o;
+    o.returning = true;
+    Started s(o);
+    HeadlessGame& game = s.game;
+    app::GameState& state = game.game().state();
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        state.LastTapLevelInt = 4;
+        openFor(game, "MainScreen", 1);
+        auto nodes = game.visibleNodes();
+        const auto* more = find(nodes, "More_button_Vantelo.png");
+        ASSERT_NE(more, nullptr);
+        game.tap(centre(*more));  // the first 2.5 s take no tap
+        game.seconds(2);
+        std::vector<std::string> music, host;
+        for (const auto& e : game.game().journal().take()) {
+            if (e.kind == "music") music.push_back(e.name);
+            if (e.kind == "host") host.push_back(e.name);
+        }
+        EXPECT_EQ(music, visit == 1 ? std::vector<std::string>{"CakeGameMusic.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(std::count(host.begin(), host.end(), "moreApps"), 0);
+        EXPECT_TRUE(state.isFirstTime);
+
+        nodes = game.visibleNodes();
+        game.tap(centre(*find(nodes, "More_button_Vantelo.png")));
+        EXPECT_TRUE(state.IsAdsPlay);
+        EXPECT_EQ(journal(game, "host"), std::vector<std::string>{"moreApps"});
+        state.IsAdsPlay = false;
+        game.seconds(0.6);
+        nodes = game.visibleNodes();
+        game.tap(centre(*find(nodes, "MainScreenPlayBtn.png")));
+        EXPECT_EQ(state.LastTapLevelInt, 0);
+        game.seconds(0.85);
+        EXPECT_EQ(sceneName(game), "MainScreen") << "the press and a wait first";
+        game.seconds(0.1);
+        EXPECT_EQ(sceneName(game), "LevelScreen");
+        EXPECT_EQ(state.WhichFullAdDisplay, 0);
+    }
+}
+
 TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     Started s;
     HeadlessGame& game = s.game;
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     auto nodes = game.visibleNodes();
     const auto* play = find(nodes, "MainScreenPlayBtn.png");
     ASSERT_NE(play, nullptr);
@@ -112,6 +156,7 @@ TEST(IntroStory, AFirstPlayCannotSkipAndRunsTwentyNineSeconds) {
     game.seconds(2);  // the story ends 29 s after it opened; the transition screen then stays 1.5 s
     EXPECT_EQ(sceneName(game), "Loding_Screen");
     EXPECT_EQ(game.game().state().WhichFullAdDisplay, 0);
+    for (const auto& event : journal(game, "event")) EXPECT_FALSE(event.empty()) << "an event without a name";
 }
 
 TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
@@ -120,9 +165,7 @@ TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
     Started s(o);
     HeadlessGame& game = s.game;
     EXPECT_EQ(game.game().state().FirstTimeStart, 15);
-    game.context().open("MainScreen");
-    game.frames(1);
-    game.seconds(3);
+    openFor(game, "MainScreen", 3);
     auto nodes = game.visibleNodes();
     const auto* story = find(nodes, "SoryIntroBtn.png");
     ASSERT_NE(story, nullptr);
@@ -136,6 +179,41 @@ TEST(IntroStory, FromTheStoryButtonASkipReturnsToTheMenu) {
     game.tap(centre(*skip));
     game.seconds(0.6);
     EXPECT_EQ(sceneName(game), "MainScreen");
+}
+
+TEST(TransitionScreen, OpensTheMapAfterOneAndAHalfSecondsUnlessTheMapsRouterChoseAScene) {
+    struct Case {
+        int fullAd;
+        int redirect;
+        const char* opens;
+        bool ads;
+    };
+    for (const Case& c : {Case{0, 5, "LevelScreen", false}, Case{2, 5, "LevelScreen", false},
+                          Case{1, app::kCake, "CakeMakingView", true}}) {
+        SCOPED_TRACE(fmt::format("WhichFullAdDisplay {}", c.fullAd));
+        HeadlessGame::Options o;
+        o.returning = true;
+        Started s(o);
+        HeadlessGame& game = s.game;
+        app::GameState& state = game.game().state();
+        state.WhichFullAdDisplay = c.fullAd;
+        state.RedrctLevel = c.redirect;
+        state.exitName = "CupCakeMakingViewExit";
+        game.context().open("Loding_Screen");
+        game.frames(1);
+        EXPECT_EQ(journal(game, "event"), std::vector<std::string>{"CupCakeMakingViewExit"});
+        EXPECT_EQ(state.RedrctLevel, c.ads ? c.redirect : 0);
+        game.seconds(1.45);
+        EXPECT_EQ(sceneName(game), "Loding_Screen");
+        game.game().journal().take();
+        game.seconds(0.1);
+        EXPECT_EQ(sceneName(game), c.opens);
+        const auto calls = journal(game, "host");
+        const bool interstitial = std::find(calls.begin(), calls.end(), "interstitialAd") != calls.end();
+        const bool banner = std::find(calls.begin(), calls.end(), "bannerAdTop") != calls.end();
+        EXPECT_EQ(interstitial, c.ads);
+        EXPECT_EQ(banner, c.ads);
+    }
 }
 
 /// At every frame shape the game supports, each scene's backdrop covers the visible area and

@@ -215,6 +215,106 @@ TEST(LevelMap, ABakeryPopupOffersItsKitchenAndTheTwoBeforeItAndBakeryOneLeadsToD
     }
 }
 
+TEST(LevelMap, BackFromABakerysKitchenTheCameraStartsThereBehindTheVeilThenZoomsOut) {
+    for (int bakery : {0, 3}) {
+        SCOPED_TRACE(fmt::format("last bakery {}", bakery));
+        Map map;
+        map.state().LastTapLevelInt = bakery;
+        map.game.context().open("LevelScreen");
+        map.game.frames(1);
+        auto icon = map.find("LevelScreen_Icon_3.png");
+        ASSERT_TRUE(icon);
+        const float entered = icon->box.w;
+        EXPECT_EQ(map.state().LastTapLevelInt, 0);
+        EXPECT_EQ(map.find("LevelPopupTranstar_1.png").has_value(), bakery != 0);
+        map.game.seconds(2.4);
+        EXPECT_EQ(map.find("LevelPopupTranstar_1.png").has_value(), bakery != 0) << "the veil stays 2.5 s";
+        EXPECT_FLOAT_EQ(map.find("LevelScreen_Icon_3.png")->box.w, entered);
+        map.game.seconds(0.2);
+        EXPECT_FALSE(map.find("LevelPopupTranstar_1.png"));
+        map.game.seconds(1);
+        // Stop 3 shows the town at 0.9, the overview at 0.35.
+        EXPECT_NEAR(map.find("LevelScreen_Icon_3.png")->box.w, bakery != 0 ? entered * 0.35f / 0.9f : entered, 0.5);
+    }
+}
+
+TEST(LevelMap, EachButtonAnswersOnlyAtTheTutorialStagesThatAskForIt) {
+    struct Case {
+        const char* button;
+        const char* opens;  ///< the scene the tap leads to, or "" for the map still
+        int stage;          ///< 15: the tutorial is over
+        bool answers;
+    };
+    const Case cases[] = {
+        {"ls_home.png", "MainScreen", 15, true}, {"ContestLevelBtn.png", "ContestView", 15, true},
+        {"LevelShopBtn.png", "", 15, true},      {"LevelOrderBtn.png", "", 15, true},
+        {"LevelOrderBtn.png", "", 5, true},      {"ContestLevelBtn.png", "", 5, false},
+        {"LevelShopBtn.png", "", 5, false},      {"ContestLevelBtn.png", "ContestView", 8, true},
+        {"LevelOrderBtn.png", "", 8, false},     {"LevelShopBtn.png", "", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at stage {}", c.button, c.stage));
+        Map map;
+        map.game.context().store.setBool("isGamePlayFirstTime", c.stage != 15);
+        map.state().FirstTimeStart = c.stage;
+        map.open();
+        std::vector<std::string> sounds, events, scenes;
+        auto look = [&] {
+            sounds.clear(), events.clear(), scenes.clear();
+            for (const auto& e : map.game.game().journal().take()) {
+                if (e.kind == "sound") sounds.push_back(e.name);
+                if (e.kind == "event") events.push_back(e.name);
+                if (e.kind == "scene") scenes.push_back(e.name);
+            }
+        };
+        ASSERT_TRUE(map.tap(c.button));
+        map.game.seconds(0.4);
+        look();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "click_btn.mp3"), c.answers ? 1 : 0);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "LevelScreenExit"),
+                  std::string_view(c.opens) == "MainScreen" ? 1 : 0);
+        EXPECT_EQ(scenes, *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        if (std::string_view(c.opens) == "ContestView") {
+            EXPECT_EQ(map.state().RedrctLevel, app::kContest);
+        }
+        if (*c.opens) continue;
+        map.game.seconds(1);
+        const bool shop = std::string_view(c.button) == "LevelShopBtn.png" && c.answers;
+        const bool book = std::string_view(c.button) == "LevelOrderBtn.png" && c.answers;
+        EXPECT_EQ(map.find("ShopPopupPenalUp.png").has_value(), shop || book) << "a popup opened";
+        EXPECT_EQ(map.find("OrderBookPenal.png").has_value(), book);
+        EXPECT_EQ(map.state().isPlayAreaPopupOpen, book || shop);
+    }
+}
+
+TEST(LevelMap, TheVideoSponsorAndMoreButtonsAnswerAtEveryStageAndMoreOnceABurst) {
+    for (int stage : {15, 3, 6}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        Map map;
+        map.game.context().store.setBool("isGamePlayFirstTime", stage != 15);
+        map.state().FirstTimeStart = stage;
+        map.open(stage == 3 ? 5.2 : 1.3);  // at stage 3 the girl comes after 5 s, and the map waits for her
+        std::vector<std::string> host;
+        auto look = [&] {
+            host.clear();
+            for (const auto& e : map.game.game().journal().take())
+                if (e.kind == "host" || e.kind == "event") host.push_back(e.name);
+        };
+        look();
+        ASSERT_TRUE(map.tap("YoutubeButton.png"));
+        look();
+        EXPECT_EQ(host, (std::vector<std::string>{"showVideoSponsorAdsMethod", "MainScreenYoutubeClick"}));
+        map.game.seconds(2.2);  // the notice that the video is not in this version
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        map.game.seconds(0.2);
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        map.game.seconds(0.4);
+        ASSERT_TRUE(map.tap("More_button_Vantelo.png"));
+        look();
+        EXPECT_EQ(std::count(host.begin(), host.end(), "moreApps"), 2) << "the second tap fell in the 0.5 s rest";
+    }
+}
+
 TEST(LevelMap, AKitchenChoiceAsksForAnInterstitialAndRoutesAsAWalkIn) {
     Map map;
     map.open();

@@ -67,6 +67,25 @@ TEST(SettingPanel, TheGearFansOutAndTheMusicButtonSwitchesMusicAndEffectsTogethe
     EXPECT_FALSE(game.find("SettingItem3.png"));
 }
 
+TEST(SettingPanel, TheFannedOutButtonsStandClearOfTheCoinPanelAtEveryFrameShape) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << frame.w << "x" << frame.h);
+        Game game(returning(frame));
+        TestHost& host = game.openHost();
+        host.shop->ShowCoinPenal();
+        game.seconds(1.6);
+        ASSERT_TRUE(game.tapOn("SettingItem1.png"));
+        game.seconds(0.7);
+        auto coins = game.find("CoinPenal.png");
+        ASSERT_TRUE(coins);
+        for (const char* button : {"SettingItem1.png", "SettingItem2.png", "SettingItem3.png"}) {
+            auto b = game.find(button);
+            ASSERT_TRUE(b) << button;
+            EXPECT_FALSE(b->box.intersects(coins->box)) << button << " under the coin panel";
+        }
+    }
+}
+
 TEST(SettingPanel, HomeThenNoLetsTheHeldSceneGoOnWithItsOrderStillDecorated) {
     Game game(returning());
     game.state().OrderPelay = 1;
@@ -116,6 +135,36 @@ TEST(SettingPanel, HomeThenYesOpensTheMapAndGivesUpTheKitchensOrderAndContest) {
     EXPECT_EQ(s.ContestViewInt, 0);
     EXPECT_EQ(s.open_check, 0);
     EXPECT_FALSE(game.headless().engine().paused());
+}
+
+TEST(SettingPanel, TheFanfareSoundsLogsItsSceneAndSetsHomePulsingAtTheGearAlsoInTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "after the tutorial");
+        Game game(returning());
+        game.ctx().store.setBool("isGamePlayFirstTime", tutorial);
+        game.state().whichViewComplate = "CakeMakingViewComplate";
+        TestHost& host = game.openHost();
+        game.seconds(2);
+        EXPECT_EQ(game.find("SettingItem1.png").has_value(), !tutorial) << "no gear while the tutorial runs";
+        game.journal("sound");
+        host.settings->ViewComplete();
+        std::vector<std::string> told;
+        for (const auto& e : game.headless().game().journal().take())
+            if (e.kind == "sound" || e.kind == "event") told.push_back(e.name);
+        EXPECT_EQ(told, (std::vector<std::string>{"LevelComplateSound.mp3", "cheer.mp3", "CakeMakingViewComplate"}));
+        EXPECT_FALSE(game.find("SettingItem2.png"));
+        game.seconds(0.3);
+        auto home = game.find("SettingItem2.png");
+        EXPECT_EQ(home.has_value(), !tutorial);
+        if (!home) continue;
+        const eng::Vec2 gear = game.find("SettingItem1.png")->box.centre();
+        EXPECT_NEAR(home->box.centre().x, gear.x, 0.5) << "under the gear, with the menu closed";
+        EXPECT_NEAR(home->box.centre().y, gear.y, 0.5);
+        game.seconds(0.95);  // grown to 0.9 of its size, then to all of it
+        const float full = game.find("SettingItem2.png")->box.w;
+        game.seconds(0.5);
+        EXPECT_NEAR(game.find("SettingItem2.png")->box.w, 0.9f * full, 1) << "and on, forever";
+    }
 }
 
 TEST(ExitPopup, ItsButtonsStandWhollyInViewAtEveryFrameShape) {

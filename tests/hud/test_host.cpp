@@ -7,52 +7,6 @@
 
 namespace hudtest {
 
-namespace {
-
-/// Sizes of the HUD's pictures while their art is not drawn yet.
-struct StandIn {
-    const char* image;
-    eng::Size size;
-};
-constexpr StandIn kStandIns[] = {
-    {"CoinPenal.png", {200, 62}},
-    {"CoinPenalBuyBtn.png", {46, 46}},
-    {"StarPenal.png", {230, 62}},
-    {"StarPenalProgress.png", {140, 22}},
-    {"CoinPenalIconBack.png", {56, 56}},
-    {"CoinPenalIcon.png", {40, 40}},
-    {"StarPenalIcon.png", {40, 40}},
-    {"ShopPopupPenal.png", {760, 540}},
-    {"ShopPopupPenalUp.png", {760, 540}},
-    {"ClosePopupButton.png", {80, 80}},
-    {"CoinShopIcon_5.png", {240, 240}},
-    {"WatchVideoBtn.png", {200, 70}},
-    {"ShopSubPopup_2.png", {520, 380}},
-    {"SubpoupWatchVideoBtn.png", {220, 70}},
-    {"SubPopupCloseBtn.png", {160, 50}},
-    {"DubbleCoinPopup.png", {560, 400}},
-    {"ContestWinCoin.png", {60, 60}},
-    {"ContestWinStar.png", {60, 60}},
-    {"OrderBookIcon.png", {90, 90}},
-    {"PlayAreaOrderPopup_1.png", {330, 240}},
-    {"PlayAreaOrderPopup_2.png", {330, 240}},
-    {"PlayAreaCharacter_1.png", {200, 260}},
-    {"OrderRightBtn.png", {50, 50}},
-    {"OrderWrongBtn.png", {50, 50}},
-    {"Dilouge_Popup_1.png", {560, 200}},
-    {"SettingItem1.png", {80, 80}},
-    {"SettingItem2.png", {80, 80}},
-    {"SettingItem3.png", {80, 80}},
-    {"SettingItem4.png", {80, 80}},
-    {"Exit_Screen.png", {1136, 640}},
-    {"exit_Popup.png", {600, 420}},
-    {"Yes_Button.png", {180, 70}},
-    {"No_Button.png", {180, 70}},
-    {"Moregames.png", {180, 70}},
-};
-
-}  // namespace
-
 TestHost::TestHost(app::Context& ctx, int code) : Layer(ctx.metrics.ViewResolutionSize) {
     ctx.state.WhichLevel = code;
     world_ = &add(eng::make<eng::Layer>(size()));
@@ -73,9 +27,6 @@ Game::Game(Options options) : hostCode_(options.hostCode) {
         kMapScene, [](app::Context& ctx) { return std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize); });
     game_ = std::make_unique<support::HeadlessGame>(options.game);
     EXPECT_TRUE(game_->started()) << game_->error();
-    eng::Images& images = game_->context().images;
-    for (const StandIn& s : kStandIns)
-        if (!images.contains(s.image)) images.add(s.image, s.size);
 }
 
 std::string Game::sceneName() {

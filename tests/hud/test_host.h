@@ -21,6 +21,7 @@ public:
     eng::Node* worldLayer() override { return world_; }
     void setItemStripsTouch(bool on) override { calls.push_back(on ? "strips on" : "strips off"); }
     std::vector<eng::Node*> productNodes() override { return {product}; }
+    void setContestSlotsTouch(bool on) override { calls.push_back(on ? "slots on" : "slots off"); }
     hud::KitchenTutorialHooks* cakeTutorial() override { return this; }
 
     void HandEffect(int spot) override { calls.push_back("hand " + std::to_string(spot)); }
@@ -41,8 +42,7 @@ private:
 inline constexpr const char* kHostScene = "HudTestHost";
 inline constexpr const char* kMapScene = "LevelScreen";
 
-/// The headless game with the test host and a stand-in map in its table, and the pictures of
-/// the HUD that are not drawn yet standing in at plausible sizes, so that they can be touched.
+/// The headless game with the test host and a stand-in map in its table.
 class Game {
 public:
     struct Options {

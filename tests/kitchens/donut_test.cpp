@@ -1,6 +1,7 @@
 // The donut kitchen played by touch in the headless game: through the touch bot, and by the finger
 // where a test needs to count moves, time a lock or lose a release.
 
+#include "engine/bar.h"
 #include "kitchen_game.h"
 
 namespace {
@@ -255,6 +256,108 @@ TEST(DonutKitchen, EveryItemComesOnTheDonutsAndOnlyTheFiveDecorationSlotsAreReco
         if (i < 11 || i > 15) {
             EXPECT_EQ(g.state().RankItem[i], before[i]) << i;
         }
+    }
+}
+
+TEST(DoughKitchens, TheOverlayAndTheItemPanelDrawOverOrUnderTheirNeighboursAsEachKitchenLaysThemOut) {
+    struct Case {
+        const KitchenNames* kitchen;
+        bool overlayOverHud;
+        std::string mainPanel;
+        bool itemPanelOverMainPanel;
+    };
+    for (const Case& c : {Case{&kDonutNames, true, "Decoration_MainPenal.png", false},
+                          Case{&kSandwichNames, true, "SendWhich_MainPenal.png", true},
+                          Case{&kCookieNames, false, "Decoration_MainPenal.png", false}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        // The last of the gear's picture: the world's probe is one too.
+        std::optional<std::size_t> gear, coins, mainPanel, itemPanel;
+        const std::vector<NodeView> nodes = g.game.visibleNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].content == "SettingItem1.png") gear = i;
+            if (nodes[i].content == "CoinPenal.png") coins = i;
+            if (nodes[i].content == c.mainPanel) mainPanel = i;
+            if (nodes[i].content == "Decoration_SubPenal.png") itemPanel = i;
+        }
+        ASSERT_TRUE(gear && coins && mainPanel && itemPanel);
+        EXPECT_EQ(*gear > *coins, c.overlayOverHud);
+        EXPECT_EQ(*itemPanel > *mainPanel, c.itemPanelOverMainPanel);
+    }
+}
+
+TEST(DoughKitchens, TheHandStandsAtTheCutterAsSoonAsItIsInAndTheCutterIsArmedHalfASecondLater) {
+    struct Case {
+        const KitchenNames* kitchen;
+        std::string cutter;
+    };
+    for (const Case& c : {Case{&kDonutNames, "DonetBibu_{}.png"}, Case{&kSandwichNames, "SandWichBibu_{}.png"}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        // Step 19 cuts with the empty cutter, step 20 carries the cut piece with the loaded one.
+        for (const auto& [step, image, armTag] : {std::tuple{19, 1, 10}, std::tuple{20, 3, 20}}) {
+            SCOPED_TRACE(step);
+            g.cook(step);
+            const std::string cutter = fmt::format(fmt::runtime(c.cutter), image);
+            auto tag = [&] { return g.find(cutter) ? g.find(cutter)->tag : -2; };
+            ASSERT_TRUE(g.until([&] { return g.find("head_click1.png").has_value(); }, 3));
+            const double handIn = g.time();
+            EXPECT_NE(tag(), armTag) << "the hand shows before the cutter answers";
+            EXPECT_TRUE(g.until([&] { return tag() == armTag; }, 0.6));
+            EXPECT_NEAR(g.time() - handIn, 0.5, 0.05);
+        }
+    }
+}
+
+TEST(DoughKitchens, SwitchingTheOvenOffLeavesTheHandTappingUntilTheNextStepMovesIt) {
+    struct Case {
+        const KitchenNames* kitchen;
+        int step;
+    };
+    for (const Case& c : {Case{&kDonutNames, 25}, Case{&kSandwichNames, 25}, Case{&kCookieNames, 20}}) {
+        SCOPED_TRACE(c.kitchen->className);
+        Game g(*c.kitchen);
+        g.openKitchen(Play::order);
+        g.cook(c.step);
+        auto tag = [&] { return g.find("OvenBtn.png") ? g.find("OvenBtn.png")->tag : -2; };
+        ASSERT_TRUE(g.until([&] { return tag() == 20; }, 2));
+        g.settle();
+        auto hand = [&] { return g.find("head_click1.png") ? g.find("head_click1.png") : g.find("head_click2.png"); };
+        ASSERT_TRUE(hand());
+        const Vec2 at = hand()->node->position();
+        ASSERT_TRUE(g.tap("OvenBtn.png"));
+        EXPECT_EQ(g.step(), c.step + 1);
+        ASSERT_TRUE(hand()) << "the hand is still in view";
+        EXPECT_EQ(hand()->node->position(), at);
+    }
+}
+
+TEST(DonutKitchen, AGlazeOrAnIcingWipesOnAboveTheToppingAlreadyOnTheDonuts) {
+    DonutGame g(Play::order);
+    g.cook();
+    g.game.seconds(1.6);
+    decorate(g, 3, 2);
+    const std::string topping = "DonetDecorationItem_3_2.png";
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c);
+        openCategory(g, c);
+        auto t = scrolledIntoView(g, g.names.thumbOf(c, 4), "Decoration_SubPenal.png");
+        ASSERT_TRUE(t);
+        g.game.tap(t->box.centre());
+        // Past the thumbnail's pulse, half-way through the wipe.
+        g.game.seconds(0.9);
+        const std::string wiped = fmt::format("DonetDecorationItem_{}_4.png", c);
+        std::optional<std::size_t> wipe, onTop;
+        const std::vector<NodeView> nodes = g.game.visibleNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].content == wiped && dynamic_cast<const eng::Bar*>(nodes[i].node)) wipe = i;
+            if (nodes[i].content == topping) onTop = i;
+        }
+        ASSERT_TRUE(wipe && onTop);
+        EXPECT_GT(*wipe, *onTop) << "the wipe draws over the topping";
+        g.game.seconds(1.2);
     }
 }
 

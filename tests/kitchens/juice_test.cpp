@@ -218,6 +218,13 @@ TEST(JuiceKitchen, TheFirstPlayStopsBeforeTheFruitUntilTheOrderBookIsOpened) {
     g.game.seconds(1.5);
     g.cook();
     EXPECT_TRUE(g.decorating());
+    // The glass's confirmation took the order book away; decoration offers it again, first play
+    // or not.
+    g.game.seconds(0.5);
+    const auto book = g.find("OrderBookIcon.png");
+    ASSERT_TRUE(book);
+    EXPECT_FALSE(book->box.empty());
+    EXPECT_EQ(book->tag, 10);
 }
 
 }  // namespace

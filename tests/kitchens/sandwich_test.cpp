@@ -405,9 +405,21 @@ TEST(SandwichKitchen, ASpreadPutOnAgainBringsTheToppingBackWithOnePutAndLeavesNo
     decorate(g, 1, 2);
     decorate(g, 2, 5);
     const int puts = g.sounds("put sound.mp3");
+    auto topping = [&] {
+        for (const NodeView& n : g.game.visibleNodes())
+            if (n.content == "SandWDcoration_2_5.png") return n;
+        return NodeView{};
+    };
+    ASSERT_TRUE(topping().node);
+    const float home = topping().node->position().y;
     openCategory(g, 1);
-    applyItem(g, 1, 8);
-    g.game.seconds(1);
+    auto t = scrolledIntoView(g, g.names.thumbOf(1, 8), "Decoration_SubPenal.png");
+    ASSERT_TRUE(t);
+    g.game.tap(t->box.centre());
+    // Once the spread is on, the topping comes down onto it again, in sight from the top.
+    ASSERT_TRUE(g.until([&] { return topping().node->position().y > home + 50; }, 2));
+    EXPECT_EQ(topping().opacity, 255);
+    g.game.seconds(2);
     EXPECT_TRUE(g.game.loopingSounds().empty()) << g.game.loopingSounds().front();
     EXPECT_EQ(g.sounds("put sound.mp3"), puts + 1);
     EXPECT_TRUE(g.find("SandWDcoration_2_5.png")) << "the topping is back";

@@ -97,6 +97,8 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         } else {
             s.ContestViewInt = static_cast<int>(index);
             s.ContestViewSelect = scene;
+            // The hall's slot popup that the tap closes.
+            s.isPlayAreaPopupOpen = false;
             s.OrderPelay = 0;
             s.DirectTapLevel = false;
             s.LastTapLevelInt = 0;

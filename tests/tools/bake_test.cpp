@@ -219,13 +219,31 @@ std::pair<double, double> measure(const fs::path& mp3) {
     return {field("Pk lev dB"), field("Length s")};
 }
 
+/// The samples a gapless decoder gives back: the frames that the MP3's header frame counts, less the
+/// encoder's delay and padding that it records; -1 when the file has no such header.
+long gaplessFrames(const fs::path& mp3) {
+    constexpr long kSamplesPerFrame = 1152;
+    const std::string data = slurp(mp3);
+    auto at = data.find("Info");
+    if (at == std::string::npos) at = data.find("Xing");
+    if (at == std::string::npos || at + 144 > data.size()) return -1;
+    const auto byte = [&](std::size_t i) { return static_cast<long>(static_cast<unsigned char>(data[at + i])); };
+    if ((byte(7) & 1) == 0 || data.compare(at + 120, 4, "LAME") != 0) return -1;
+    const long frames = byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
+    const long delay = byte(141) << 4 | byte(142) >> 4;
+    const long padding = (byte(142) & 0xf) << 8 | byte(143);
+    return frames * kSamplesPerFrame - delay - padding;
+}
+
 TEST_F(Bake, RecipesBakeToLevelledMp3s) {
     struct Case {
         const char* recipe;
         double minSeconds, maxSeconds;
+        long gapless;  // what the game decodes; -1: any length in the range
     };
-    // The tune loops on its two bars at 120 beats a minute: 4 s, plus what MP3 framing adds.
-    const Case cases[] = {{"Tap & Go 1.mp3.sox", 0.05, 0.2}, {"Bars.mp3.abc", 4.0, 4.1}};
+    // The tune loops on its two bars at 120 beats a minute: 4 s, which is all the game must decode,
+    // or a gap opens at every turn. sox itself still counts the encoder's delay and padding.
+    const Case cases[] = {{"Tap & Go 1.mp3.sox", 0.05, 0.2, -1}, {"Bars.mp3.abc", 4.0, 4.1, 4 * 44100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipe);
         const fs::path recipe = kFixtures / "sounds" / c.recipe;
@@ -237,6 +255,11 @@ TEST_F(Bake, RecipesBakeToLevelledMp3s) {
         EXPECT_GT(peak, -20.0);
         EXPECT_GE(seconds, c.minSeconds);
         EXPECT_LE(seconds, c.maxSeconds);
+        const long frames = gaplessFrames(out);
+        EXPECT_GT(frames, 0);
+        if (c.gapless >= 0) {
+            EXPECT_EQ(frames, c.gapless);
+        }
     }
 }
 

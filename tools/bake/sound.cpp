@@ -25,9 +25,8 @@ constexpr double kSilenceDb = -70;
 constexpr double kTrimBelowPeakDb = 60;
 constexpr double kFadeInSeconds = 0.001;
 constexpr double kFadeOutSeconds = 0.012;
-/// Loops wrap seamlessly, but a player may leave a gap at the wrap; a few milliseconds of ramp keep that gap silent.
-constexpr double kLoopEdgeSeconds = 0.003;
-constexpr std::string_view kBitrate = "128.2";
+constexpr std::string_view kKilobitsPerSecond = "128";
+constexpr std::string_view kEncoderQuality = "2";
 constexpr double kPitchCents = 250;
 
 enum class Kind { Synth, Tune, Speech };
@@ -195,16 +194,20 @@ Audio renderSpeech(const Recipe& recipe, const ScratchDir& scratch) {
     return readRawFloat(scratch / "speech.f32", 1);
 }
 
-/// Encodes, decodes again and measures, since MP3 can overshoot the peak it was given.
+/// Encodes, decodes again and measures, since MP3 can overshoot the peak it was given. lame, unlike
+/// sox's own MP3 writer, heads the file with a frame that records the encoder's delay and padding: a
+/// decoder that reads it (the game's does) gives back exactly the samples it was given, so a loop
+/// wraps with no gap, and a sound shorter than one MP3 frame comes back whole.
 void encode(Audio audio, const fs::path& out, const ScratchDir& scratch) {
     const auto raw = scratch / "final.f32";
+    const auto wav = scratch / "final.wav";
     const auto mp3 = scratch / "final.mp3";
     const auto check = scratch / "check.f32";
     for (int attempt = 0;; ++attempt) {
         writeRawFloat(raw, audio);
-        run(join({{"sox"},
-                  rawFloat(audio.channels),
-                  {raw.string(), "-t", "mp3", "-C", std::string(kBitrate), mp3.string()}}),
+        run(join({{"sox"}, rawFloat(audio.channels), {raw.string(), "-b", "16", wav.string()}}), scratch / "log");
+        run({"lame", "--quiet", "--cbr", "-b", std::string(kKilobitsPerSecond), "-q", std::string(kEncoderQuality),
+             wav.string(), mp3.string()},
             scratch / "log");
         run(join({{"sox", mp3.string()}, rawFloat(audio.channels), {check.string()}}), scratch / "log");
         const double peak = peakDb(readRawFloat(check, audio.channels));
@@ -251,9 +254,8 @@ void bakeSound(const fs::path& recipeFile, const fs::path& out, const SoundTools
             crossfadeLoop(audio, frames);
         } else {
             trimSilence(audio, kTrimBelowPeakDb);
+            fadeEdges(audio, kFadeInSeconds, kFadeOutSeconds);
         }
-        const double edge = recipe.loop ? kLoopEdgeSeconds : kFadeInSeconds;
-        fadeEdges(audio, edge, recipe.loop ? kLoopEdgeSeconds : kFadeOutSeconds);
 
         applyGain(audio, std::min(kLoudnessDb + recipe.level - loudnessDb(audio), kCeilingDb - peakDb(audio)));
         encode(std::move(audio), out, scratch);

@@ -7,7 +7,7 @@ VQ_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libglm-dev libsqlite3-dev libpugixml-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev
-  librsvg2-dev librsvg2-bin libcairo2-dev libpng-dev sox libsox-fmt-mp3 flite abcmidi fluidsynth timgm6mb-soundfont
+  librsvg2-dev librsvg2-bin libcairo2-dev libpng-dev sox libsox-fmt-mp3 lame flite abcmidi fluidsynth timgm6mb-soundfont
   fonts-quicksand fonts-lobster fonts-leckerli-one
 )
 # Only the tests need these.

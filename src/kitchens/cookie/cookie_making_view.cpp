@@ -387,7 +387,8 @@ std::vector<std::unique_ptr<Step>> CookiMakingView::buildSteps() {
                                                            .baked = baked,
                                                            .hint = {{1272, -507}, 0.2},
                                                            .closeUpBy = {-180, 200}}));
-    s.push_back(std::make_unique<OvenOff>(*this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}}));
+    s.push_back(std::make_unique<OvenOff>(
+        *this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}, .stopsHint = false}));
     s.push_back(std::make_unique<OvenDoor>(
         *this, OvenDoor::Values{
                    .oven = &oven_, .hint = {{934, -373}, 0.2}, .image = "OvenDoor_2.png", .trayTo = Vec2{903, -408}}));

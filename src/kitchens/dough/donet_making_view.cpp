@@ -21,10 +21,13 @@ FrameValues frameValues() {
     f.customerFixed = {-2600, 390};
     f.customerScaled = {0, 0};
     f.firstPlayTutorial = false;
+    // The settings overlay goes on after the HUD, so it draws over it.
+    f.hudFirst = true;
     return f;
 }
 
 constexpr int kTopping = 5;  ///< drops in its falling picture, then shows its own
+constexpr int kWipeZ = 8;
 
 /// The boxing: the overlay's confetti from Done stops before the donuts go into their box.
 class BoxDonuts : public BoxUp {
@@ -54,43 +57,46 @@ void DonetMakingView::buildProduct() { layout_.build(*this, product()); }
 DecorationTable DonetMakingView::decorationTable() const {
     auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
     // Three categories show the icons and thumbnails of other kitchens; the donuts wear their own.
-    return {.iconImage = "DonetDecoIcon_{}.png",
-            .thumbImage = "DonetDecoSubThmb_{}_{}.png",
-            .itemImage = "DonetDecorationItem_{}_{}.png",
-            .categories = {{{85, 525}, {-2050, 750}, 1.2f, layer(1), ShowBy::wipeDown, 11},
-                           {{85, 415},
-                            {-2200, 900},
-                            1.3f,
-                            layer(2),
-                            ShowBy::wipeAcross,
-                            12,
-                            10,
-                            "CookiDecoSubThmb_3_{1}.png",
-                            {},
-                            "CookiDecoIcon_3.png"},
-                           {{85, 305},
-                            {-2200, 700},
-                            1.3f,
-                            layer(3),
-                            ShowBy::drop,
-                            13,
-                            10,
-                            "CakeDecoSubThmb_4_{1}.png",
-                            {},
-                            "SendWichDecoIcon_5.png"},
-                           {{85, 195},
-                            {-2200, 700},
-                            1.3f,
-                            layer(4),
-                            ShowBy::drop,
-                            14,
-                            10,
-                            "CupCakeDecoSubThmb_6_{1}.png",
-                            {},
-                            "CupCakeDecoIcon_6.png"},
-                           {{85, 85}, {-2050, 750}, 1.2f, layer(5), ShowBy::dropAndWobble, 15}},
-            .product = &layout_.node("plate"),
-            .doneCamera = Vec2{-1730, 530}};
+    DecorationTable t{.iconImage = "DonetDecoIcon_{}.png",
+                      .thumbImage = "DonetDecoSubThmb_{}_{}.png",
+                      .itemImage = "DonetDecorationItem_{}_{}.png",
+                      .categories = {{{85, 525}, {-2050, 750}, 1.2f, layer(1), ShowBy::wipeDown, 11},
+                                     {{85, 415},
+                                      {-2200, 900},
+                                      1.3f,
+                                      layer(2),
+                                      ShowBy::wipeAcross,
+                                      12,
+                                      10,
+                                      "CookiDecoSubThmb_3_{1}.png",
+                                      {},
+                                      "CookiDecoIcon_3.png"},
+                                     {{85, 305},
+                                      {-2200, 700},
+                                      1.3f,
+                                      layer(3),
+                                      ShowBy::drop,
+                                      13,
+                                      10,
+                                      "CakeDecoSubThmb_4_{1}.png",
+                                      {},
+                                      "SendWichDecoIcon_5.png"},
+                                     {{85, 195},
+                                      {-2200, 700},
+                                      1.3f,
+                                      layer(4),
+                                      ShowBy::drop,
+                                      14,
+                                      10,
+                                      "CupCakeDecoSubThmb_6_{1}.png",
+                                      {},
+                                      "CupCakeDecoIcon_6.png"},
+                                     {{85, 85}, {-2050, 750}, 1.2f, layer(5), ShowBy::dropAndWobble, 15}},
+                      .product = &layout_.node("plate"),
+                      .doneCamera = Vec2{-1730, 530}};
+    // A glaze or an icing is wiped on above everything already on the donuts.
+    t.categories[0].wipeZ = t.categories[1].wipeZ = kWipeZ;
+    return t;
 }
 
 void DonetMakingView::ApplyItem(int category, int item) {

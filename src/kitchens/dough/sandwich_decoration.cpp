@@ -203,9 +203,9 @@ void SendwichMakingView::ApplyItem(int c, int n) {
             hideCream();
             sprite("item2").setOpacity(0);
         };
-        // The topping and the ice cream come back over the new spread.
+        // The topping, in sight, and the ice cream come back over the new spread.
         hooks.atEnd = [this] {
-            decoration().replayDrop(2);
+            decoration().replayDrop(2, kLit);
             for (int spot = 0; spot < kSpots; ++spot) cream(spot).run(sequence(delay(0.2), fadeTo(0.1, 255)));
             ctx_.play(kPutSound);
         };

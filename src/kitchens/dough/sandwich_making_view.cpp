@@ -25,6 +25,8 @@ FrameValues frameValues() {
     f.customerFixed = {-2600, 390};
     f.customerScaled = {0, 0};
     f.firstPlayTutorial = false;
+    // The settings overlay goes on after the HUD, so it draws over it.
+    f.hudFirst = true;
     // The scoops are marked by arrows 0 to 2, the ice-cream knife's spots by arrows 1 to 3.
     f.arrowZero = true;
     return f;
@@ -103,6 +105,8 @@ DecorationTable SendwichMakingView::decorationTable() const {
         .dropBurst = {0, 50},
         .doneCamera = Vec2{-1720, 530},
         .itemLock = 1.5,
+        // The item panel draws over the main panel where the two meet.
+        .subPanelZ = 2,
         .loopPutSound = true,
         .doneEntersWithPanel = false,
         .doneShownAtStart = false};

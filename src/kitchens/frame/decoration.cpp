@@ -31,6 +31,7 @@ PanelTable panelTable(const DecorationTable& t) {
                  .thumbImage = t.thumbImage,
                  .categories = {},
                  .itemLock = t.itemLock,
+                 .subPanelZ = t.subPanelZ,
                  .iconList = t.iconList,
                  .doneEntersWithPanel = t.doneEntersWithPanel};
     for (const DecorationCategory& c : t.categories)
@@ -168,11 +169,11 @@ void Decoration::drop(const DecorationCategory& cat, int c, int item, const Appl
                        })));
 }
 
-void Decoration::replayDrop(int c) {
+void Decoration::replayDrop(int c, std::uint8_t from) {
     if (c < 1 || c > categories() || !category_(c).layer) return;
     Sprite& layer = *category_(c).layer;
     const Vec2 home = homes_[static_cast<std::size_t>(c - 1)];
-    layer.setOpacity(0);
+    layer.setOpacity(from);
     layer.run(sequence(place(home + Vec2{0, kDropFrom}), scaleTo(kDropStep, 1, kDropSquash),
                        together(moveTo(kDropStep, home), scaleTo(kDropStep, 1, 1), fadeTo(kDropStep, 255))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ struct DecorationTable {
     /// decoration began.
     std::optional<eng::Vec2> doneCamera{};
     double itemLock = 1.8;
+    int subPanelZ = 0;  ///< see `PanelTable`
     double doneLock = 7;
     /// Categories whose icons stand dimmed from the start, untappable until the kitchen opens them.
     std::vector<int> dimmed{};
@@ -100,8 +102,9 @@ public:
     void ThumbEnteryEffect() { panels_.ThumbEnteryEffect(); }
     /// Puts item `item` of `category` on the product, as the table says, and records it.
     void apply(int category, int item, const ApplyHooks& hooks = {});
-    /// A category's item comes down again as it does when applied, silently and changing nothing.
-    void replayDrop(int category);
+    /// A category's item comes down again as it does when applied, silently and changing nothing;
+    /// from opacity `from`, fading in to full as it falls.
+    void replayDrop(int category, std::uint8_t from = 0);
     /// A hop in place, then a rock to and fro.
     static void wobble(eng::Node& layer);
     void setStripsTouch(bool on) { panels_.setStripsTouch(on); }

@@ -88,7 +88,7 @@ DecorationPanels::DecorationPanels(PanelHost host, PanelTable table, Chosen chos
                                              host_.P(table_.categories[static_cast<std::size_t>(c - 1)].icon), 0));
     }
 
-    subPanel_ = &app::addSprite(layer, ctx, "Decoration_SubPenal.png", host_.P(kSubPanelHome), U);
+    subPanel_ = &app::addSprite(layer, ctx, "Decoration_SubPenal.png", host_.P(kSubPanelHome), U, table_.subPanelZ);
     subPanel_->setVisible(false);
     const Size panel = subPanel_->size();
     for (int c = 1; c <= categories(); ++c) {

@@ -45,6 +45,7 @@ struct PanelTable {
     std::string thumbImage;                 ///< with {} for the category and {} for the item
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
+    int subPanelZ = 0;  ///< the item panel's, beside the main panel's 2
     /// The icons stand in a scrolling list on the main panel, the last lowest, and a tap on one
     /// is taken as the finger lifts, as a thumbnail's is.
     bool iconList = false;

@@ -120,6 +120,7 @@ DecorationTable CupCakeMakingView::decorationTable() const {
                       .product = &layout_.node("decoCupcake"),
                       .itemLock = 1.8,
                       .doneLock = 7,
+                      .orderBookOnFirstPlay = true,
                       .doneEntersWithPanel = false,
                       .doneShownAtStart = false};
     const Vec2 cameras[] = {{-2200, 780}, {-2200, 700}, {-2270, 700}, {-2300, 780}, {-2200, 700}, {-2200, 700}};

@@ -79,6 +79,7 @@ DecorationTable IceGolaMakerView::decorationTable() const {
                       .product = &layout_.node("decoPlate"),
                       .itemLock = 1.2,
                       .doneLock = 4.5,
+                      .orderBookOnFirstPlay = true,
                       .doneEntersWithPanel = false};
     const Vec2 icons[] = {{90, 540}, {90, 425}, {90, 310}, {90, 195}, {90, 80}};
     const Vec2 cameras[] = {{-2200, 780}, {-2200, 780}, {-2270, 780}, {-2270, 780}, {-2200, 700}};

@@ -89,6 +89,7 @@ DecorationTable JuiceMakingView::decorationTable() const {
                       .product = &layout_.node("glass"),
                       .dropBurst = {0, 280},
                       .itemLock = 1.2,
+                      .orderBookOnFirstPlay = true,
                       .loopPutSound = false};
     const Vec2 icons[] = {{90, 540}, {90, 425}, {90, 310}, {90, 195}, {90, 80}};
     const Vec2 cameras[] = {{-2050, 600}, {-2200, 600}, {-2200, 600}, {-2200, 600}, {-2150, 600}};

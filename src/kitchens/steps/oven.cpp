@@ -147,7 +147,7 @@ bool OvenOff::press() {
     Oven& oven = *v_.oven;
     if (!atOven(k, oven) || oven.button->tag() != kArmedAgain || !oven.button->boundingBox().contains(k.touch().world))
         return false;
-    k.parkHand();
+    if (v_.stopsHint) k.parkHand();
     k.context().play(kMachineSound);
     for (ParticleSystem* steam : oven.steam) steam->stop();
     oven.fan->stopAllActions();

@@ -118,6 +118,8 @@ public:
         TapHint hint;
         double tapLock = 1.5;
         double nextAfter = 0.6;
+        /// Off: the hand goes on tapping at the button until the next step moves it.
+        bool stopsHint = true;
     };
     OvenOff(Kitchen& kitchen, Values values) : Step(kitchen), v_(std::move(values)) {}
     void enter() override;

@@ -45,8 +45,11 @@ void missed(Kitchen& k, BatchCutter& c, double lock, std::function<void()> then)
 }  // namespace
 
 void BatchCut::enter() {
-    runGlides(k, v_.glides,
-              [this] { delayedDragHint(k, v_.hint, v_.hintAfter, [this] { v_.cutter->cutter->setTag(kArmed); }); });
+    // The hand stands at the cutter as soon as it is in; its drag and the arming wait.
+    runGlides(k, v_.glides, [this] {
+        delayedDragHint(
+            k, v_.hint, 0, [this] { v_.cutter->cutter->setTag(kArmed); }, v_.hintAfter);
+    });
 }
 
 bool BatchCut::press() {
@@ -86,7 +89,8 @@ void BatchCut::release() {
 
 void BatchCarry::enter() {
     runGlides(k, v_.glides, [this] {
-        delayedDragHint(k, v_.hint, v_.hintAfter, [this] { v_.cutter->cutter->setTag(kArmedAgain); });
+        delayedDragHint(
+            k, v_.hint, 0, [this] { v_.cutter->cutter->setTag(kArmedAgain); }, v_.hintAfter);
     });
 }
 
