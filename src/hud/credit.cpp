@@ -48,10 +48,4 @@ std::vector<PayoutLedger::Share> PayoutLedger::takeUnpaid() {
     return out;
 }
 
-bool PayoutLedger::empty() const {
-    for (const Entry& e : entries_)
-        if (!e.paid) return false;
-    return true;
-}
-
 }  // namespace hud

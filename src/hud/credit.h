@@ -36,7 +36,6 @@ public:
     std::vector<Share> takeUnpaid();
     /// Every share still owed, left owed.
     std::vector<Share> unpaid() const;
-    bool empty() const;
 
 private:
     struct Entry {

@@ -240,6 +240,5 @@ bool ShopView::storeOpen() const { return parts_->storeOpen; }
 bool ShopView::lockOpen() const { return parts_->lockOpen; }
 bool ShopView::rateUsOpen() const { return parts_->rateUsOpen; }
 int ShopView::plusButtonTag() const { return parts_->panels.plusButton->tag(); }
-eng::Layer& ShopView::contentLayer() { return *parts_->content; }
 
 }  // namespace hud
