@@ -22,6 +22,12 @@ struct ScreenMetrics {
     float sx() const { return screenSize.w / 1136.0f; }
     float sy() const { return screenSize.h / 640.0f; }
     float U() const { return (sx() + sy()) / 2; }
+
+    /// What a panel that stands against the play area's right edge, in a layer placed at the play
+    /// area's offset, adds to its x to stand as far from the visible area's right edge as it does
+    /// on a 1136 x 640 screen, pulled inward on long screens. (The HUD keeps its panels as far from
+    /// the top edge by adding the vertical offset the same way.)
+    float rightEdgeX() const { return GameLayerPositionX - LongdeviceScaleXDiff; }
 };
 
 inline constexpr eng::Size kDesignSize{1136, 640};

@@ -224,6 +224,23 @@ TEST(CakeKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {
     }
 }
 
+TEST(CakeKitchen, DoneTappedAsItComesInEndsTheKitchenWithoutOfferingTheOrderBookAgain) {
+    // The cake kitchens, each at its step that brings the decoration in.
+    for (const auto& [names, step] : {std::pair{kCakeNames, 18}, {kDollNames, 19}, {kWeddingNames, 18}}) {
+        SCOPED_TRACE(names.className);
+        Game g(names);
+        g.openKitchen(Play::order);
+        g.cook(step);
+        ASSERT_TRUE(g.until([&] { return g.find("CommonDoneButton.png").has_value(); }, 5));
+        g.game.seconds(0.3);  // still sliding in, before the panel has arrived
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        g.game.seconds(1.5);
+        EXPECT_TRUE(g.state().OrderItemComplate) << "the order counts as decorated";
+        EXPECT_FALSE(g.find("OrderBookIcon.png")) << "Done took the order book away";
+        EXPECT_TRUE(g.until([&] { return g.scene() == "Loding_Screen"; }, 10));
+    }
+}
+
 TEST(CakeKitchen, ADropMissedAtAStepReturnsTheToolAndTheRecipeStillFinishes) {
     for (int step : {0, 4, 5, 12}) {
         SCOPED_TRACE(step);

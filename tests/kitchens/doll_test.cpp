@@ -111,6 +111,34 @@ TEST(DollCakeKitchen, TheTinIsTurnedOutOntoTheTurntableAndComesBackWhenLetGoShor
     EXPECT_EQ(turntable->opacity, 255) << "to the end";
 }
 
+TEST(DollCakeKitchen, TheTinGoesNoLowerThanItsStepAllows) {
+    struct Case {
+        int step;
+        float x, lowest;  // where the finger pulls it, and how low it may go
+    };
+    for (const Case& c : {Case{12, 650, -630}, Case{17, 850, -650}}) {
+        SCOPED_TRACE(c.step);
+        Doll g;
+        g.openKitchen(Play::none);
+        g.cook(c.step);
+        ASSERT_TRUE(g.until(
+            [&] {
+                auto tin = g.find(kRestingTin);
+                return tin && tin->tag != 0;
+            },
+            4));
+        g.settle();
+        g.game.seconds(0.6);
+        g.game.down(g.find(kRestingTin)->box.centre());
+        g.game.frames(1);
+        g.game.move(g.screen({c.x, -2000}));
+        g.game.frames(1);
+        auto held = g.find("DollOvenBowal_1.png");
+        ASSERT_TRUE(held);
+        EXPECT_NEAR(held->box.centre().y, g.screen({0, c.lowest}).y, 1);
+    }
+}
+
 TEST(DollCakeKitchen, TheCrownAndTheTrimWaitForABodiceAndTheFigureStandsInForACrown) {
     Doll g;
     g.openKitchen(Play::order);

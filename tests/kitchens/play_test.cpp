@@ -135,6 +135,19 @@ TEST_P(WalkIn, ServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
         if (k.ready) k.ready(g);
         for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
         if (k.finish) k.finish(g);
+        // The icons' panel stands as far from the right edge as on a 1136 x 640 screen, pulled in
+        // on a long one: it does not float in the middle of a wide screen.
+        const app::ScreenMetrics& m = g.game.context().metrics;
+        int panels = 0;
+        for (const NodeView& n : g.game.visibleNodes()) {
+            if (!n.shown || n.box.x >= m.ViewResolutionSize.w ||
+                (n.content != "Decoration_MainPenal.png" && n.content != "SendWhich_MainPenal.png"))
+                continue;
+            ++panels;
+            EXPECT_NEAR(m.ViewResolutionSize.w - (n.box.x + n.box.w),
+                        1136 - 1065 - n.box.w / 2 + m.LongdeviceScaleXDiff, 1);
+        }
+        EXPECT_EQ(panels, 1);
 
         const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
         ASSERT_TRUE(g.tap("CommonDoneButton.png"));

@@ -187,6 +187,26 @@ TEST(WeddingCakeKitchen, TheTinsGoInOneByOneFromTinThreeAndComeOutFromTinOne) {
     EXPECT_EQ(moved, (std::vector<int>{3, 2, 1, 1, 2, 3}));
 }
 
+TEST(WeddingCakeKitchen, TheHandTapsOnAtTheSwitchedOffOvenUntilTheDoorsHintTakesIt) {
+    Wedding g;
+    g.openKitchen(Play::none);
+    g.cook(15);
+    ASSERT_TRUE(g.until([&] { return g.find("OvenBtn.png") && g.find("OvenBtn.png")->tag == kArmedAgain; }, 3));
+    g.settle();
+    g.game.seconds(0.6);  // the hand shows
+    const eng::Rect button = g.find("OvenBtn.png")->box;
+    auto hand = [&] { return g.startingWith("head_click"); };
+    ASSERT_TRUE(hand());
+    const Vec2 atButton = hand()->box.centre();
+    g.game.tap(button.centre());
+    g.game.seconds(0.4);
+    ASSERT_TRUE(hand()) << "still tapping the button while the next step waits";
+    EXPECT_EQ(hand()->box.centre(), atButton);
+    g.game.seconds(0.6);
+    ASSERT_TRUE(hand());
+    EXPECT_GT(eng::distance(hand()->box.centre(), atButton), 50) << "on to the door";
+}
+
 TEST(WeddingCakeKitchen, TieredItemsGoOnTheChosenTierAndEveryCategoryIsRecordedInItsSlot) {
     Wedding g;
     g.openKitchen(Play::order);

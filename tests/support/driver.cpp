@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "engine/sprite.h"
@@ -109,10 +110,28 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
     });
     define("cook", [this](const std::vector<std::string>& a) {
         double step = 0;
-        if (a.size() > 1 || (a.size() == 1 && !number(a[0], step))) return fail("expected: cook [STEP]");
+        const bool byStation = a.size() == 2 && a[0] == "station" && number(a[1], step);
+        const bool byPicture = a.size() == 2 && a[0] == "shown";
+        if (!byStation && !byPicture && (a.size() > 1 || (a.size() == 1 && !number(a[0], step))))
+            return fail("expected: cook [STEP | station N | shown IMAGE]");
         std::optional<int> until;
         if (a.size() == 1) until = static_cast<int>(step);
-        const TouchBot::Outcome o = TouchBot(game_).cook(until);
+        // Or until the kitchen reaches a station, or a picture shows: a way to look at a stage
+        // that no step number names.
+        std::function<bool()> stop;
+        if (byStation) {
+            stop = [this, station = static_cast<int>(step)] {
+                return game_.sceneState().value("stationIndex", -1) >= station;
+            };
+        } else if (byPicture) {
+            stop = [this, picture = a[1]] {
+                for (const NodeView& n : game_.visibleNodes())
+                    if (n.shown && !n.isText && n.content == picture) return true;
+                return false;
+            };
+        }
+        TouchBot bot(game_);
+        const TouchBot::Outcome o = stop ? bot.cookUntil(std::move(stop)) : bot.cook(until);
         if (!o.reached) return fail(o.why);
         json reply = ok();
         reply["toolStep"] = o.toolStep;

@@ -22,6 +22,9 @@ FrameValues frameValues() {
                   {{0, 200}, 1},          {{-1480, -460}, 2}, {{-800, -100}, 1}};
     f.firstStepAfter = 6;
     f.firstPlayTutorial = false;
+    // The HUD goes on first, above the settings overlay.
+    f.hudFirst = true;
+    f.hudZ = 22;
     return f;
 }
 
@@ -196,6 +199,7 @@ std::vector<std::unique_ptr<Step>> DollCakeMakingView::buildSteps() {
     s.push_back(std::make_unique<BoxUp>(*this, BoxUp::Values{.product = sprite("plate"),
                                                              .boxParts = {&l.node("boxBack"), &l.node("boxFront")},
                                                              .boxedImage = "CackDecorationPlate_1.png",
+                                                             .boxedZAtOnce = true,
                                                              .boxedAt = {2088, -300},
                                                              .away = {3088, -300},
                                                              .awayScale = 0.5f}));

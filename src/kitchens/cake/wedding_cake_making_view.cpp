@@ -285,7 +285,8 @@ std::vector<std::unique_ptr<Step>> WeddingCakeMakingView::buildSteps() {
                             .baked = {tin("tinCake", 1), tin("tinCake", 2), tin("tinCake", 3)},
                             .hint = {{1272, -507}, 0.2},
                             .closeUpBy = {-180, 200}}));
-    s.push_back(std::make_unique<OvenOff>(*this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}}));
+    s.push_back(std::make_unique<OvenOff>(
+        *this, OvenOff::Values{.oven = &oven_, .hint = {{1272, -507}, 0.2}, .stopsHint = false}));
     s.push_back(std::make_unique<OvenDoor>(*this, OvenDoor::Values{.oven = &oven_,
                                                                    .before = [this] { recipe().subCounter = 1; },
                                                                    .hint = {{934, -373}, 0.2},
@@ -335,7 +336,7 @@ void WeddingCakeMakingView::showTier(int tier) {
 }
 
 bool WeddingCakeMakingView::doneTap(Vec2 screen) {
-    if (finished_ || !decoration().started() || !Kitchen::doneTap(screen)) return false;
+    if (finished_ || !Kitchen::doneTap(screen)) return false;
     finished_ = true;
     return true;
 }

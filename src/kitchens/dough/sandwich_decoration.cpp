@@ -36,7 +36,7 @@ constexpr std::array<Vec2, 3> kCakeArrow{{{2292, -241}, {2204, -224}, {2125, -20
 constexpr std::array<Vec2, 3> kLandedBurst{{{2288, -287}, {2198, -272}, {2125, -239}}};
 constexpr std::array<int, 3> kFlavourSlots{13, 16, 17};
 
-float edge(Kitchen& k) { return k.context().metrics.LongdeviceScaleXDiff; }
+float edge(Kitchen& k) { return k.context().metrics.rightEdgeX(); }
 
 /// The hand drags from `from` to `to` over and over, waiting at `from` before every pass.
 void waitingDragHint(Kitchen& k, Vec2 from, Vec2 to, double seconds, float rotation, double wait) {

@@ -65,6 +65,9 @@ void Decoration::StartDecoration() {
     started_ = true;
     ctx.state.OrderItemComplate = true;
     k_.hud().ShowCoinPenal();
+    // Done, tapped while the panel was still coming in, has closed the stage already: the
+    // order book stays away and no icon pops in on the leaving panel.
+    if (doneTapped_) return;
     if (k_.orderMode() && (table_.orderBookOnFirstPlay || !ctx.bridge.GetUserDefaultBool("isGamePlayFirstTime")))
         k_.hud().OrderBookShow();
     for (const DecorationCategory& c : table_.categories)
@@ -197,6 +200,7 @@ void BoxUp::enter() {
     k.nextStation();
     app::Context& ctx = k.context();
     Sprite& product = *v_.product;
+    if (v_.boxedZAtOnce) product.setZ(v_.boxedZ);
     product.run(sequence(delay(v_.wait), show(), call([this] {
                              Sprite& p = *v_.product;
                              p.setZ(v_.boxedZ);

@@ -157,6 +157,7 @@ public:
         std::vector<eng::Node*> boxParts;  ///< scaled in around the product
         std::string boxedImage;
         int boxedZ = 5;
+        bool boxedZAtOnce = false;  ///< the product takes that z as the step starts, not as it shows
         eng::Vec2 boxedAt;
         eng::Vec2 away;
         float awayScale = 0.6f;  ///< times U

@@ -15,7 +15,7 @@ using namespace eng;
 
 namespace {
 
-constexpr int kHudZ = 20;
+constexpr int kSettingsZ = 20;
 constexpr int kOverlayZ = 200;
 constexpr int kOverlayHandZ = 20;
 constexpr int kArrowZ = 15;
@@ -92,11 +92,11 @@ void Kitchen::setUp() {
     auto settings = make<hud::SettingPanel>(ctx_);
     auto shop = std::make_unique<hud::ShopView>(ctx_, *this, values_.sceneCode);
     if (values_.hudFirst) {
-        hud_ = &add(std::move(shop), kHudZ);
-        settings_ = &add(std::move(settings), kHudZ);
+        hud_ = &add(std::move(shop), values_.hudZ);
+        settings_ = &add(std::move(settings), kSettingsZ);
     } else {
-        settings_ = &add(std::move(settings), kHudZ);
-        hud_ = &add(std::move(shop), kHudZ);
+        settings_ = &add(std::move(settings), kSettingsZ);
+        hud_ = &add(std::move(shop), values_.hudZ);
     }
 
     gameLayer_ = &add(make<Layer>(size()));

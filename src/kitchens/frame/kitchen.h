@@ -58,8 +58,9 @@ struct FrameValues {
     /// The tutorial's first customer is the one its order names, and her greeting its own; off,
     /// a walk-in is anyone, greeted plainly, even on the first play.
     bool tutorialCustomer = true;
-    /// The HUD goes on before the settings overlay, which then draws over it.
+    /// The HUD goes on before the settings overlay, which then draws over it at an equal z.
     bool hudFirst = false;
+    int hudZ = 20;
     float probeScale = 0.5f;  ///< times U
     float hintHandScale = 1;  ///< times U
     int hintHandZ = 25;

@@ -128,7 +128,7 @@ std::string DecorationPanels::iconName(int c) const {
 
 void DecorationPanels::slideIn(double wait, std::function<void()> arrived) {
     app::Context& ctx = host_.ctx;
-    const float edge = ctx.metrics.LongdeviceScaleXDiff;
+    const float edge = ctx.metrics.rightEdgeX();
     mainPanel_->run(sequence(delay(wait), show(),
                              together(elasticOut(moveTo(kPanelIn, host_.P(kMainPanelIn) + Vec2{edge, 0}), kElastic),
                                       call([&ctx] { ctx.play(kToolSound); })),
@@ -208,7 +208,7 @@ void DecorationPanels::setStripHooks(std::function<void(int)> opening, std::func
 void DecorationPanels::ThumbEnteryEffect() {
     if (decoCategory_ < 1 || decoCategory_ > categories()) return;
     app::Context& ctx = host_.ctx;
-    const float edge = ctx.metrics.LongdeviceScaleXDiff;
+    const float edge = ctx.metrics.rightEdgeX();
     const PanelCategory& cat = table_.categories[static_cast<std::size_t>(decoCategory_ - 1)];
     if (cat.moveCamera) host_.camera.go({.to = host_.P(cat.camera), .scale = cat.zoom * host_.U, .seconds = 1});
 
