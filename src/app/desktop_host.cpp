@@ -50,7 +50,6 @@ std::optional<std::string> DesktopHost::call(std::string_view className, std::st
     if (activity && (known("IntAllAds", "()V") || known("hideBannerAd", "()V"))) {
         result = "";
     } else if (activity && known("LoadAllAds", "()V")) {
-        adsLoaded_ = true;
         result = "";
     } else if (activity && known("QuitGame", "(I)V")) {
         quit_ = true;

@@ -33,11 +33,9 @@ public:
     std::optional<std::string> call(std::string_view className, std::string_view method, std::string_view signature,
                                     const std::vector<HostArg>& args = {}) override;
 
-    bool adsLoaded() const { return adsLoaded_; }
     bool quitRequested() const { return quit_; }
     const std::string& storeUrl() const { return storeUrl_; }
 
-    static constexpr double kRewardCardSeconds = 3.0;
     static constexpr const char* kNotAvailable = "Not available in this version";
 
 private:
@@ -47,7 +45,6 @@ private:
     eng::Journal& journal_;
     std::string storeUrl_;
     Context* ctx_ = nullptr;
-    bool adsLoaded_ = false;
     bool quit_ = false;
 };
 

@@ -36,7 +36,6 @@ public:
     /// One frame of 1/60 s.
     void step();
     bool quitRequested() const { return bridge_.quitRequested() || host_.quitRequested() || quit_; }
-    void requestQuit() { quit_ = true; }
 
     /// Going to the background and back: silenced while away, saved on the way out.
     void applicationDidEnterBackground();

@@ -56,9 +56,6 @@ int savedOutfitItem(const eng::Store& store, int category) {
 int savedContestKitchen(const eng::Store& store, int slot) {
     return inRangeOr(store.getInt(fmt::format("ContestItemView_{}", slot)), 2, 10, 0);
 }
-int savedContestName(const eng::Store& store, int slot) {
-    return inRangeOr(store.getInt(fmt::format("ContestItemViewName_{}", slot)), 1, 5, 0);
-}
 int savedContestIcon(const eng::Store& store, int slot) {
     return inRangeOr(store.getInt(fmt::format("ContestItemViewIcon_{}", slot)), 1, 5, 0);
 }

@@ -18,7 +18,6 @@ int savedOutfitItem(const eng::Store& store, int category);
 /// A contest slot's saved kitchen (a scene code 2 to 10), item name (1 to 5) and icon (1 to 5);
 /// 0 when not set or out of range.
 int savedContestKitchen(const eng::Store& store, int slot);
-int savedContestName(const eng::Store& store, int slot);
 int savedContestIcon(const eng::Store& store, int slot);
 
 }  // namespace app

@@ -367,17 +367,7 @@ void ContestView::leave() {
 void ContestView::settleUnpaid() {
     const auto unpaid = ledger_.takeUnpaid();
     if (unpaid.empty()) return;
-    app::GameState& s = ctx_.state;
-    const int level = s.LevelComplate;
-    const int target = level >= 0 && level < static_cast<int>(app::TotalStarlevel.size())
-                           ? app::TotalStarlevel[static_cast<std::size_t>(level)]
-                           : 0;
-    hud::Totals t{s.TotalCoin, s.TotalStar};
-    for (const auto& share : unpaid) t = hud::credited(t, share.coins, share.stars, level, target);
-    s.TotalCoin = t.coins;
-    s.TotalStar = t.stars;
-    ctx_.bridge.SetUserDefaultInt("TotalCoin", s.TotalCoin);
-    ctx_.bridge.SetUserDefaultInt("TotalStar", s.TotalStar);
+    hud::creditNow(ctx_, unpaid);
 }
 
 }  // namespace contest

@@ -20,6 +20,18 @@ std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
+/// A sequence or a repeat under an ease is driven by progress `t` rather than by time: it only
+/// goes forward, by the time from `elapsed` to that share of `duration`, and 1 finishes it.
+template <class Advance>
+void forwardTo(float t, double duration, double& elapsed, Advance advance) {
+    const double goal = std::clamp(static_cast<double>(t), 0.0, 1.0) * duration;
+    if (goal > elapsed || t >= 1) {
+        const double step = t >= 1 ? duration - elapsed + kTimeSlack : goal - elapsed;
+        elapsed = goal;
+        advance(std::max(0.0, step));
+    }
+}
+
 }  // namespace
 
 void Action::start(Node& target) {
@@ -264,13 +276,7 @@ public:
         return {true, dt};
     }
     void update(float t) override {
-        // Under an ease the sequence is driven by progress; it only goes forward.
-        double goal = std::clamp(static_cast<double>(t), 0.0, 1.0) * duration_;
-        if (goal > elapsed_ || t >= 1) {
-            double step = t >= 1 ? duration_ - elapsed_ + kTimeSlack : goal - elapsed_;
-            elapsed_ = goal;
-            advance(std::max(0.0, step));
-        }
+        forwardTo(t, duration_, elapsed_, [this](double step) { advance(step); });
     }
     void halt(bool finishInstants) override {
         markHalted(finishInstants);
@@ -365,12 +371,7 @@ public:
     }
     void update(float t) override {
         if (endless_ || times_ == 0) return;
-        double goal = std::clamp(static_cast<double>(t), 0.0, 1.0) * duration_;
-        if (goal > elapsed_ || t >= 1) {
-            double step = t >= 1 ? duration_ - elapsed_ + kTimeSlack : goal - elapsed_;
-            elapsed_ = goal;
-            advance(std::max(0.0, step));
-        }
+        forwardTo(t, duration_, elapsed_, [this](double step) { advance(step); });
     }
     void halt(bool finishInstants) override {
         markHalted(finishInstants);

@@ -31,7 +31,6 @@ public:
     void setPercentage(float percent);
     Vec2 midpoint() const { return midpoint_; }
     void setMidpoint(Vec2 m);
-    Vec2 changeRate() const { return rate_; }
     void setChangeRate(Vec2 r);
 
     /// The shown part as fractions of the picture: origin bottom left, y up.

@@ -32,7 +32,6 @@ public:
     Button(Images& images, std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
 
     void onTouch(Callback fn) { callback_ = std::move(fn); }
-    bool enabled() const { return enabled_; }
     /// Disabling a held button cancels the press.
     void setEnabled(bool on);
     bool pressed() const { return held_ && over_; }

@@ -33,7 +33,6 @@ public:
     /// Shows `scene`: at once when nothing runs yet, otherwise when the current frame ends.
     void runScene(std::unique_ptr<Scene> scene);
     Scene* scene() const { return running_.get(); }
-    bool sceneChangePending() const { return next_ != nullptr; }
 
     /// Pause stops actions, timers and particles; drawing and touch go on.
     void pause() { paused_ = true; }

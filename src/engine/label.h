@@ -46,20 +46,13 @@ public:
     const FontStyle& style() const { return style_; }
     /// `style.outline` > 0 turns the outline on, in the current outline colour.
     void setStyle(FontStyle style);
-    Color3 outlineColor() const { return outlineColor_; }
-    float outlineWidth() const { return style_.outline; }
     /// An outline of `width` design units in `color`, drawn behind the letters; width 0 removes it.
     void setOutline(Color3 color, float width);
 
-    float wrapWidth() const { return wrapWidth_; }
     /// Lines longer than this break at a space, or inside a word that fits nowhere; 0 never wraps.
     void setWrapWidth(float width);
-    HAlign alignment() const { return hAlign_; }
     void setAlignment(HAlign a);
-    VAlign verticalAlignment() const { return vAlign_; }
     void setVerticalAlignment(VAlign a);
-    /// Extra design units between one line and the next.
-    float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float extra);
     /// A fixed size for the label: a width above 0 fixes the width (and wraps there unless a wrap
     /// width is set), a height above 0 fixes the height. {0, 0} fits the box to the text.

@@ -104,7 +104,6 @@ public:
     void setPosition(float x, float y) { position_ = {x, y}; }
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 a) { anchor_ = a; }
-    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
     void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
     Size size() const { return size_; }
     virtual void setSize(Size s) { size_ = s; }
@@ -210,7 +209,6 @@ public:
     /// a scene frozen under a popup resumes where it stopped.
     void setHeld(bool held) { held_ = held; }
     bool held() const { return held_; }
-    bool hasWork() const { return !actions_.empty() || !timers_.empty() || update_ != nullptr; }
     /// Visits the subtree in drawing order (children with negative z, the node, the rest).
     template <class F>
     void forEachInOrder(F&& f) {

@@ -18,8 +18,8 @@ public:
         if (journal_) journal_->add("music", file);
     }
     void stopMusic() override { music_.clear(); }
-    void pauseMusic() override { musicPaused_ = true; }
-    void resumeMusic() override { musicPaused_ = false; }
+    void pauseMusic() override {}
+    void resumeMusic() override {}
     void setMusicVolume(float v) override { musicVolume_ = v; }
     float musicVolume() const override { return musicVolume_; }
 
@@ -35,12 +35,10 @@ public:
     float effectsVolume() const override { return effectsVolume_; }
 
     const std::string& music() const { return music_; }
-    bool musicPaused() const { return musicPaused_; }
 
 private:
     Journal* journal_;
     std::string music_;
-    bool musicPaused_ = false;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     EffectId lastId_ = 0;

@@ -281,8 +281,6 @@ void ParticleSystem::advance(float dt) {
         if (particles_.size() >= most) pending_ = std::min(pending_, 1.0f);
         if (def_.duration >= 0 && elapsed_ >= def_.duration) active_ = false;
     }
-    // Outside a scene the node would die on the spot, inside its own call.
-    if (autoRemove_ && !active_ && particles_.empty() && scene()) removeFromParent();
 }
 
 void ParticleSystem::draw(DrawContext& ctx, const Affine& world) {

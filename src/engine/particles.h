@@ -117,9 +117,6 @@ public:
     void reset();
     bool isActive() const { return active_; }
     std::size_t particleCount() const { return particles_.size(); }
-    const ParticleDef& definition() const { return def_; }
-    /// Takes the node out of its scene once it has stopped and its last particle is gone.
-    void setAutoRemove(bool on) { autoRemove_ = on; }
 
     void advance(float dt) override;
     void draw(DrawContext& ctx, const Affine& world) override;
@@ -144,7 +141,6 @@ private:
     Random& random_;
     std::vector<Particle> particles_;
     bool active_ = true;
-    bool autoRemove_ = false;
     float elapsed_ = 0;
     float pending_ = 0;  ///< particles owed by the emission rate, fractions included
 };

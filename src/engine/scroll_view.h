@@ -40,7 +40,6 @@ public:
     Vec2 minOffset() const;
     Vec2 maxOffset() const;
 
-    bool touchEnabled() const { return touchOn_; }
     void setTouchEnabled(bool on);
     bool dragging() const { return dragging_; }
 

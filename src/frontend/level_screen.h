@@ -60,9 +60,6 @@ public:
 
     hud::MapTutorialHooks* mapTutorial() override { return this; }
 
-    bool isOrderBookOpen() const { return book_.open; }
-    bool isLevelPopupOpen() const { return popup_.open; }
-
     static constexpr int kBakeries = 10;
     /// The tag of the More button while it rests after a tap.
     static constexpr int kMoreResting = 100;

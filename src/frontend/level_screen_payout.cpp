@@ -169,14 +169,7 @@ void LevelScreen::landShare(int share) {
 
 void LevelScreen::saveSettledPayout() {
     app::GameState settled = ctx_.state;
-    const int level = settled.LevelComplate;
-    const int target = level >= 0 && level < static_cast<int>(app::TotalStarlevel.size())
-                           ? app::TotalStarlevel[static_cast<std::size_t>(level)]
-                           : 0;
-    hud::Totals t{settled.TotalCoin, settled.TotalStar};
-    for (const auto& share : book_.ledger.unpaid()) t = hud::credited(t, share.coins, share.stars, level, target);
-    ctx_.bridge.SetUserDefaultInt("TotalCoin", t.coins);
-    ctx_.bridge.SetUserDefaultInt("TotalStar", t.stars);
+    hud::saveTotals(ctx_.bridge, hud::withShares(settled, book_.ledger.unpaid()));
     // Only the save's rows: the book shows the order until it closes.
     orders::removeOrder(settled, ctx_.store);
 }
@@ -187,17 +180,7 @@ void LevelScreen::settlePayout() {
     if (hud::ShopView* view = hudHandle_.get()) {
         for (const auto& share : unpaid) view->CoinAddEffect(share.coins, share.stars);
     } else {
-        app::GameState& s = ctx_.state;
-        const int level = s.LevelComplate;
-        const int target = level >= 0 && level < static_cast<int>(app::TotalStarlevel.size())
-                               ? app::TotalStarlevel[static_cast<std::size_t>(level)]
-                               : 0;
-        hud::Totals t{s.TotalCoin, s.TotalStar};
-        for (const auto& share : unpaid) t = hud::credited(t, share.coins, share.stars, level, target);
-        s.TotalCoin = t.coins;
-        s.TotalStar = t.stars;
-        ctx_.bridge.SetUserDefaultInt("TotalCoin", s.TotalCoin);
-        ctx_.bridge.SetUserDefaultInt("TotalStar", s.TotalStar);
+        hud::creditNow(ctx_, unpaid);
     }
     spdlog::debug("the map credited {} shares of a payout on its way out", unpaid.size());
 }

@@ -21,8 +21,6 @@ public:
     void LoadBgMusic();
     void StarAnimation();
 
-    bool quitPopupOpen() const { return popupOpen_; }
-
 private:
     bool onTouchBegan(const eng::Touch& touch);
     void onPopupButton(int button);

@@ -17,8 +17,6 @@ public:
     static std::unique_ptr<eng::Scene> createScene(app::Context& ctx);
     explicit StoryView(app::Context& ctx);
 
-    static constexpr double kLength = 29;
-
 private:
     bool onTouchBegan(const eng::Touch& touch);
     void startGirlHint();

@@ -1,5 +1,9 @@
 #include "hud/credit.h"
 
+#include "app/context.h"
+#include "app/game_state.h"
+#include "app/native_bridge.h"
+
 namespace hud {
 
 namespace {
@@ -48,10 +52,29 @@ std::vector<PayoutLedger::Share> PayoutLedger::takeUnpaid() {
     return out;
 }
 
-bool PayoutLedger::empty() const {
-    for (const Entry& e : entries_)
-        if (!e.paid) return false;
-    return true;
+int starTarget(int levelComplate) {
+    return levelComplate >= 0 && levelComplate < static_cast<int>(app::TotalStarlevel.size())
+               ? app::TotalStarlevel[static_cast<std::size_t>(levelComplate)]
+               : 0;
+}
+
+Totals withShares(const app::GameState& s, const std::vector<PayoutLedger::Share>& shares) {
+    const int target = starTarget(s.LevelComplate);
+    Totals t{s.TotalCoin, s.TotalStar};
+    for (const auto& share : shares) t = credited(t, share.coins, share.stars, s.LevelComplate, target);
+    return t;
+}
+
+void saveTotals(app::NativeBridge& bridge, Totals totals) {
+    bridge.SetUserDefaultInt("TotalCoin", totals.coins);
+    bridge.SetUserDefaultInt("TotalStar", totals.stars);
+}
+
+void creditNow(app::Context& ctx, const std::vector<PayoutLedger::Share>& shares) {
+    const Totals t = withShares(ctx.state, shares);
+    ctx.state.TotalCoin = t.coins;
+    ctx.state.TotalStar = t.stars;
+    saveTotals(ctx.bridge, t);
 }
 
 }  // namespace hud

@@ -2,6 +2,12 @@
 
 #include <vector>
 
+namespace app {
+struct Context;
+struct GameState;
+class NativeBridge;
+}  // namespace app
+
 namespace hud {
 
 /// The player's two counters as a pair.
@@ -36,7 +42,6 @@ public:
     std::vector<Share> takeUnpaid();
     /// Every share still owed, left owed.
     std::vector<Share> unpaid() const;
-    bool empty() const;
 
 private:
     struct Entry {
@@ -45,5 +50,14 @@ private:
     };
     std::vector<Entry> entries_;
 };
+
+/// The stars that open the next bakery after `levelComplate` (0 past the last).
+int starTarget(int levelComplate);
+/// The game's totals with every one of `shares` credited, one after another.
+Totals withShares(const app::GameState& state, const std::vector<PayoutLedger::Share>& shares);
+/// Writes the totals to the save.
+void saveTotals(app::NativeBridge& bridge, Totals totals);
+/// Credits the shares to the game's totals at once, with no flight, and saves them.
+void creditNow(app::Context& ctx, const std::vector<PayoutLedger::Share>& shares);
 
 }  // namespace hud

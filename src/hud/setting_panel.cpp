@@ -75,8 +75,6 @@ SettingPanel::SettingPanel(app::Context& ctx) : Layer(ctx.metrics.ViewResolution
     setKeyListener([] {});
 }
 
-bool SettingPanel::menuOpen() const { return gear_->opacity() == kMenuOpen; }
-
 bool SettingPanel::onTouchBegan(const Touch& t) {
     touchPoint_ = toLocal(t.location);
     if (busy() || ctx_.state.isPlayAreaPopupOpen) return true;

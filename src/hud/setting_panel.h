@@ -25,9 +25,6 @@ public:
     void CloseSettingPanel();
     void HighLightButton();
 
-    /// The menu is open (the gear's opacity says so).
-    bool menuOpen() const;
-
 private:
     static constexpr std::uint8_t kMenuClosed = 255;
     static constexpr std::uint8_t kMenuOpen = 254;

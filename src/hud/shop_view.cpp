@@ -32,12 +32,7 @@ bool HudParts::hostIsKitchen() const {
     return hostCode >= app::kCake && hostCode <= app::kWeddingCake && ctx.state.WhichLevel == hostCode;
 }
 
-int HudParts::starTarget() const {
-    const int level = ctx.state.LevelComplate;
-    return level >= 0 && level < static_cast<int>(app::TotalStarlevel.size())
-               ? app::TotalStarlevel[static_cast<std::size_t>(level)]
-               : 0;
-}
+int HudParts::starTarget() const { return hud::starTarget(ctx.state.LevelComplate); }
 
 void HudParts::playLater(std::string_view sound, double seconds) {
     view.run(sequence(delay(seconds), call([this, sound] { ctx.play(sound); })));
@@ -98,24 +93,12 @@ void HudParts::landShare(int share) {
     saveSettled();
 }
 
-void HudParts::saveSettled() {
-    const app::GameState& s = ctx.state;
-    Totals t{s.TotalCoin, s.TotalStar};
-    for (const auto& share : ledger.unpaid()) t = credited(t, share.coins, share.stars, s.LevelComplate, starTarget());
-    ctx.bridge.SetUserDefaultInt("TotalCoin", t.coins);
-    ctx.bridge.SetUserDefaultInt("TotalStar", t.stars);
-}
+void HudParts::saveSettled() { saveTotals(ctx.bridge, withShares(ctx.state, ledger.unpaid())); }
 
 void HudParts::settle() {
     const auto unpaid = ledger.takeUnpaid();
     if (unpaid.empty()) return;
-    app::GameState& s = ctx.state;
-    Totals t{s.TotalCoin, s.TotalStar};
-    for (const auto& share : unpaid) t = credited(t, share.coins, share.stars, s.LevelComplate, starTarget());
-    s.TotalCoin = t.coins;
-    s.TotalStar = t.stars;
-    ctx.bridge.SetUserDefaultInt("TotalCoin", s.TotalCoin);
-    ctx.bridge.SetUserDefaultInt("TotalStar", s.TotalStar);
+    creditNow(ctx, unpaid);
     spdlog::debug("the HUD settled {} flying shares on its way out", unpaid.size());
 }
 
@@ -240,6 +223,5 @@ bool ShopView::storeOpen() const { return parts_->storeOpen; }
 bool ShopView::lockOpen() const { return parts_->lockOpen; }
 bool ShopView::rateUsOpen() const { return parts_->rateUsOpen; }
 int ShopView::plusButtonTag() const { return parts_->panels.plusButton->tag(); }
-eng::Layer& ShopView::contentLayer() { return *parts_->content; }
 
 }  // namespace hud

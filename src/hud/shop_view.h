@@ -78,7 +78,6 @@ public:
     int plusButtonTag() const;
     /// Written by the cookie kitchen before it offers the order-book icon.
     int orderBookRaise = 0;
-    eng::Layer& contentLayer();
 
 private:
     bool onTouchBegan(const eng::Touch& touch);

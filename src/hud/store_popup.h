@@ -39,7 +39,6 @@ public:
     void countdown();
 
     int kind() const { return kind_; }
-    eng::Sprite* freeCoinsButton() const { return freeCoins_.get(); }
 
 private:
     void close();

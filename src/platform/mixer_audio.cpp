@@ -11,8 +11,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/null_audio.h"
-
 namespace desktop {
 
 namespace {
@@ -189,13 +187,6 @@ void MixerAudio::resumeAllEffects() {
 void MixerAudio::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     Mix_Volume(-1, mixVolume(effectsVolume_));
-}
-
-std::unique_ptr<eng::Audio> makeAudio(std::string soundsFolder, eng::Journal* journal) {
-    std::string error;
-    if (auto audio = MixerAudio::open(std::move(soundsFolder), journal, &error)) return audio;
-    spdlog::warn("No sound device could be opened ({}); the game plays silently.", error);
-    return std::make_unique<eng::NullAudio>(journal);
 }
 
 }  // namespace desktop

@@ -69,7 +69,4 @@ private:
     bool effectsPaused_ = false;
 };
 
-/// The game's sound: MixerAudio when a device opens, otherwise silence after one warning.
-std::unique_ptr<eng::Audio> makeAudio(std::string soundsFolder, eng::Journal* journal);
-
 }  // namespace desktop

@@ -39,7 +39,6 @@ public:
 
     /// The side of each square atlas texture, in pixels.
     static constexpr int kAtlasSize = 1024;
-    std::size_t atlasCount() const { return atlases_.size(); }
 
 private:
     using Key = std::tuple<std::string, float, bool, float>;

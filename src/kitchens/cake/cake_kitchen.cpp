@@ -1,7 +1,5 @@
 #include "kitchens/cake/cake_kitchen.h"
 
-#include <fmt/format.h>
-
 #include "app/scene_kit.h"
 #include "kitchens/steps/at_the_stove.h"
 #include "kitchens/steps/bowl_pour.h"
@@ -14,17 +12,6 @@ namespace cake {
 
 using namespace eng;
 using namespace kitchen;
-
-namespace {
-
-std::vector<std::string> frames(std::string_view pattern, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
-        out.push_back(fmt::format(fmt::runtime(pattern), i));
-    return out;
-}
-
-}  // namespace
 
 void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows, std::initializer_list<std::string_view> steam) {
     layout_.build(*this, rows);
@@ -104,23 +91,24 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
                               {sprite("sieve"), 0.6, 1000, 0.3, kToolSound},
                               {sprite("flourBag"), 0.8, -1000, 0.3, kToolSound},
                               {sprite("flourSpoon"), 1, -1000, 0.5, kToolSound}},
-                   .spoon = sprite("flourSpoon"),
-                   .full = sprite("spoonFull"),
+                   .trip = {.spoon = sprite("flourSpoon"),
+                            .full = sprite("spoonFull"),
+                            .scoopHint = {{970, -823}, {872, -567}, 1, 0},
+                            .pourHint = {{880, -537}, {519, -482}, 1, 0},
+                            .scoopArrow = {863, -460},
+                            .scoopClampY = r.scoopClampY,
+                            .scoopTop = {921, -434},
+                            .scoopDip = {924, -488},
+                            .scoopRest = {879, -495},
+                            .pourArrow = {520, -394},
+                            .pourClampY = r.spoonPourClampY,
+                            .closeUpBy = {100, 100},
+                            .zoom = 1.3f,
+                            .rest = {986, -780}},
                    .falling = sprite("spoonFalling"),
                    .sieve = sprite("sieve"),
                    .sieveFlour = sprite("sieveFlour"),
-                   .scoopHint = {{970, -823}, {872, -567}, 1, 0},
-                   .pourHint = {{880, -537}, {519, -482}, 1, 0},
-                   .scoopArrow = {863, -460},
-                   .scoopClampY = r.scoopClampY,
-                   .scoopTop = {921, -434},
-                   .scoopDip = {924, -488},
-                   .scoopRest = {879, -495},
-                   .pourArrow = {520, -394},
-                   .pourClampY = r.spoonPourClampY,
-                   .closeUpBy = {100, 100},
                    .spoonfuls = {{{594, -380}, {586, -360}, {586, -300}}, {{594, -340}, {586, -320}, {586, -260}}},
-                   .rest = {986, -780},
                    .fallingFrames = {"SpoonFloaarAnim_1.png", "SpoonFloaarAnim_2.png"},
                    .sieveFilling = frames("FlowerCharni_{}.png", 8, 4)}));
     s.push_back(std::make_unique<Sifting>(

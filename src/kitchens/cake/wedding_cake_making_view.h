@@ -29,9 +29,6 @@ public:
     bool doneTap(eng::Vec2 screen) override;
     void decorationTap(eng::Vec2 screen) override;
 
-    /// The tier that tiered items go on: 1 the bottom, 3 the top.
-    int decoTier() const { return decoTier_; }
-
 private:
     void buildEquipment() override;
     void buildProduct() override;

@@ -8,11 +8,11 @@
 #include "kitchens/steps/bowl_pour.h"
 #include "kitchens/steps/cutters.h"
 #include "kitchens/steps/dough.h"
-#include "kitchens/steps/eggs.h"
 #include "kitchens/steps/flour_spoon.h"
 #include "kitchens/steps/glide.h"
 #include "kitchens/steps/mixing.h"
 #include "kitchens/steps/sifting.h"
+#include "kitchens/steps/sugar_and_eggs.h"
 #include "kitchens/steps/tip_into.h"
 
 namespace cookie {
@@ -37,13 +37,6 @@ FrameValues frameValues() {
 constexpr int kLabelZ = 0;
 /// The order-book icon's higher place in this kitchen, beside the cutters.
 constexpr int kBookHigh = 1;
-
-std::vector<std::string> frames(std::string_view pattern, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
-        out.push_back(fmt::format(fmt::runtime(pattern), i));
-    return out;
-}
 
 /// The boxing: each baked cookie on the tray takes its shape's decoration picture and the items
 /// put on it, stands up in the box, and the box goes.
@@ -143,70 +136,7 @@ std::vector<std::unique_ptr<Step>> CookiMakingView::buildSteps() {
             .streamFrames = {"PanButterFlow_1.png", "PanButterFlow_2.png"}});
 
     // 5 to 7: the scale and the eggs.
-    s.push_back(std::make_unique<ScaleSpoon>(
-        *this, ScaleSpoon::Values{.glides = {{sprite("scale"), 2.7, {0, 1000}},
-                                             {sprite("sugarBowl"), 3.2, {1000, 0}},
-                                             {sprite("sugarBag"), 3.4, {-1000, 0}},
-                                             {sprite("flourSpoon"), 3.6, {-1000, 0}, 0.5}},
-                                  .spoon = sprite("flourSpoon"),
-                                  .full = sprite("spoonFull"),
-                                  .falling = sprite("spoonFalling"),
-                                  .bowl = sprite("sugarBowl"),
-                                  .inBowl = sprite("sugarInBowl"),
-                                  .scale = scale_,
-                                  .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
-                                  .pourHint = {{1134, -501}, {764, -588}, 1, 0},
-                                  .scoopArrow = {1124, -423},
-                                  .scoopClampY = -840,
-                                  .scoopTop = {1186, -405},
-                                  .scoopDip = {1180, -445},
-                                  .scoopRest = {1165, -454},
-                                  .pourArrow = {759, -509},
-                                  .pourClampY = -770,
-                                  .closeUpBy = {50, 400},
-                                  .over = {830, -500},
-                                  .tip = {830, -470},
-                                  .pourTo = {830, -420},
-                                  .fallingFrames = {"SpoonFloaarAnim_2.png", "SpoonFloaarAnim_1.png"},
-                                  .rest = {1205, -751}}));
-    s.push_back(std::make_unique<BowlAside>(
-        *this, BowlAside::Values{.glides = {{sprite("sugarBag"), 0.4, {1000, 0}, 0.3, kExitSound, false},
-                                            {sprite("flourSpoon"), 0.4, {1000, 0}, 0.3, {}, false, false}},
-                                 .bowl = sprite("sugarBowl"),
-                                 .scale = scale_,
-                                 .hint = {{763, -678}, {457, -642}, 1, 0},
-                                 .arrow = {475, -529},
-                                 .place = {474, -600}}));
-    s
-        .push_back(
-            std::make_unique<Eggs>(
-                *this, Eggs::Values{.slides = {{sprite("eggDish"), 1.1, -1000, 0.5, kToolSound}},
-                                    .before =
-                                        [this] {
-                                            Sprite& bowl = layout_.sprite("butterBowl");
-                                            bowl.stopAllActions();
-                                            bowl.setVisible(true);
-                                            bowl.setPosition(P(415 - 1000, -735));
-                                            layout_.sprite("butterInBowl").setOpacity(255);
-                                            runGlides(
-                                                *this,
-                                                {{&layout_.sprite("mixBowl"), 0.6, {0, 1000}},
-                                                 {&bowl, 1.1, {1000, 0}},
-                                                 {&layout_.sprite("scale"), 0.4, {0, -1000}, 0.3, kExitSound, false}});
-                                        },
-                                    .dish = sprite("eggDish"),
-                                    .eggs = {sprite("egg1"), sprite("egg2")},
-                                    .liquids = {sprite("eggLiquid1"), sprite("eggLiquid2")},
-                                    .bowl = sprite("mixBowl"),
-                                    .hint = {{1115, -700}, {775, -645}, 2, -30},
-                                    .arrow = {772, -544},
-                                    .frames = frames("Egg_Animation_{}.png", 1, 6),
-                                    .rim = {772, -530},
-                                    .tapHint = {{772, -500}, 0.5},
-                                    .closeUpBy = {-50, 400},
-                                    .knock = {907, -618},
-                                    .dip = {907, -636},
-                                    .away = {1772, -530}}));
+    sugarAndEggsSteps(*this, l, scale_, {}, s);
 
     // 8 to 12: the flour, the sugar and the butter into the mixing bowl, and the mixer.
     s.push_back(std::make_unique<FlourSpoon>(
@@ -216,30 +146,30 @@ std::vector<std::unique_ptr<Step>> CookiMakingView::buildSteps() {
                               {sprite("flourBag"), 0.8, -1000, 0.3, kToolSound},
                               {sprite("flourSpoon"), 1, -1000, 0.5, kToolSound}},
                    .before = [this] { layout_.sprite("flourSpoon").setPosition(P(2205, -751)); },
-                   .spoon = sprite("flourSpoon"),
-                   .full = sprite("spoonFull"),
+                   .trip = {.spoon = sprite("flourSpoon"),
+                            .full = sprite("spoonFull"),
+                            .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
+                            .pourHint = {{1134, -501}, {764, -488}, 1, 0},
+                            .scoopArrow = {1124, -423},
+                            .scoopClampY = -840,
+                            .scoopTop = {1186, -405},
+                            .scoopDip = {1180, -445},
+                            .scoopRest = {1165, -454},
+                            .pourArrow = {759, -350},
+                            .pourClampY = -558,
+                            .closeUpBy = {50, 100},
+                            .zoom = 1.4f,
+                            .rest = {1205, -751},
+                            .scoopTag = 30,
+                            .pourTag = 40,
+                            .pourId = 6},
                    .falling = sprite("spoonFalling"),
                    .sieve = sprite("sieve"),
                    .sieveFlour = sprite("sieveFlour"),
-                   .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
-                   .pourHint = {{1134, -501}, {764, -488}, 1, 0},
-                   .scoopArrow = {1124, -423},
-                   .scoopClampY = -840,
-                   .scoopTop = {1186, -405},
-                   .scoopDip = {1180, -445},
-                   .scoopRest = {1165, -454},
-                   .pourArrow = {759, -350},
-                   .pourClampY = -558,
-                   .closeUpBy = {50, 100},
-                   .zoom = 1.4f,
                    .spoonfuls = {{{830, -350}, {830, -320}, {830, -270}}, {{830, -310}, {830, -280}, {830, -230}}},
-                   .rest = {1205, -751},
                    .fallingFrames = {"SpoonFloaarAnim_2.png", "SpoonFloaarAnim_1.png"},
                    .sieveFilling = frames("FlowerCharni_{}.png", 8, 4),
-                   .pourSound = "flour_3sec.mp3",
-                   .scoopTag = 30,
-                   .pourTag = 40,
-                   .pourId = 6}));
+                   .pourSound = "flour_3sec.mp3"}));
     s.push_back(std::make_unique<Sifting>(
         *this, Sifting::Values{.slides = {{sprite("flourBag"), 0.4, 1000, 0.3, kExitSound, false},
                                           {sprite("flourSpoon"), 0.2, 1000, 0.3, kExitSound, false}},

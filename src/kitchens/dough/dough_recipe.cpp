@@ -1,16 +1,14 @@
 #include "kitchens/dough/dough_recipe.h"
 
-#include <fmt/format.h>
-
 #include "app/scene_kit.h"
 #include "kitchens/steps/at_the_stove.h"
 #include "kitchens/steps/dough.h"
-#include "kitchens/steps/eggs.h"
 #include "kitchens/steps/flour_spoon.h"
 #include "kitchens/steps/glide.h"
 #include "kitchens/steps/mixing.h"
 #include "kitchens/steps/pantry.h"
 #include "kitchens/steps/sifting.h"
+#include "kitchens/steps/sugar_and_eggs.h"
 #include "kitchens/steps/tip_into.h"
 
 namespace dough {
@@ -29,13 +27,6 @@ constexpr int kCocoaScoop = 50;
 constexpr int kCocoaPour = 60;
 constexpr int kFlourScoop = 30;
 constexpr int kFlourPour = 40;
-
-std::vector<std::string> frames(std::string_view pattern, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
-        out.push_back(fmt::format(fmt::runtime(pattern), i));
-    return out;
-}
 
 /// A tool that comes in or goes without a turn or a sound.
 Glide plain(Sprite* tool, double wait, Vec2 by, bool in = true) { return {tool, wait, by, 0.3, {}, in, false}; }
@@ -118,68 +109,7 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
                       .streamFrames = {"PanButterFlow_1.png", "PanButterFlow_2.png"}});
 
     // 5 to 7: the sugar weighed, set aside, and the eggs.
-    s.push_back(std::make_unique<ScaleSpoon>(
-        k, ScaleSpoon::Values{.glides = {{sprite("scale"), 2.7, {0, 1000}},
-                                         {sprite("sugarBowl"), 3.2, {1000, 0}},
-                                         {sprite("sugarBag"), 3.4, {-1000, 0}},
-                                         {sprite("flourSpoon"), 3.6, {-1000, 0}, 0.5}},
-                              .spoon = sprite("flourSpoon"),
-                              .full = sprite("spoonFull"),
-                              .falling = sprite("spoonFalling"),
-                              .bowl = sprite("sugarBowl"),
-                              .inBowl = sprite("sugarInBowl"),
-                              .scale = scale_,
-                              .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
-                              .pourHint = {{1134, -501}, {764, -588}, 1, 0},
-                              .scoopArrow = {1124, -423},
-                              .scoopClampY = -835,
-                              .scoopTop = {1186, -405},
-                              .scoopDip = {1180, -445},
-                              .scoopRest = {1165, -454},
-                              .pourArrow = {759, -509},
-                              .pourClampY = -770,
-                              .closeUpBy = {50, 400},
-                              .over = {830, -500},
-                              .tip = {830, -470},
-                              .pourTo = {830, -420},
-                              .fallingFrames = {"SpoonFloaarAnim_2.png", "SpoonFloaarAnim_1.png"},
-                              .rest = {1205, -751},
-                              .scoopLock = kWholeScoop}));
-    s.push_back(std::make_unique<BowlAside>(
-        k, BowlAside::Values{.glides = {{sprite("sugarBag"), 0.4, {1000, 0}, 0.3, kExitSound, false},
-                                        plain(sprite("flourSpoon"), 0.4, {1000, 0}, false)},
-                             .bowl = sprite("sugarBowl"),
-                             .scale = scale_,
-                             .hint = {{763, -678}, {457, -642}, 1, 0},
-                             .arrow = {475, -529},
-                             .clampY = -825,
-                             .place = {474, -600}}));
-    s.push_back(std::make_unique<Eggs>(k, Eggs::Values{.slides = {{sprite("eggDish"), 1.1, -1000, 0.5, kToolSound}},
-                                                       .before =
-                                                           [&k, &l] {
-                                                               Sprite& bowl = l.sprite("butterBowl");
-                                                               bowl.stopAllActions();
-                                                               bowl.setVisible(true);
-                                                               bowl.setPosition(k.P(415 - 1000, -735));
-                                                               l.sprite("butterInBowl").setOpacity(255);
-                                                               runGlides(k,
-                                                                         {{&l.sprite("mixBowl"), 0.6, {0, 1000}},
-                                                                          {&bowl, 1.1, {1000, 0}},
-                                                                          away(&l.sprite("scale"), 0.4, {0, -1000})});
-                                                           },
-                                                       .dish = sprite("eggDish"),
-                                                       .eggs = {sprite("egg1"), sprite("egg2")},
-                                                       .liquids = {sprite("eggLiquid1"), sprite("eggLiquid2")},
-                                                       .bowl = sprite("mixBowl"),
-                                                       .hint = {{1115, -700}, {775, -645}, 2, -30},
-                                                       .arrow = {772, -544},
-                                                       .frames = frames("Egg_Animation_{}.png", 1, 6),
-                                                       .rim = {772, -530},
-                                                       .tapHint = {{772, -500}, 0.5},
-                                                       .closeUpBy = {-50, 400},
-                                                       .knock = {907, -618},
-                                                       .dip = {907, -636},
-                                                       .away = {1772, -530}}));
+    sugarAndEggsSteps(k, l, scale_, {.scoopClampY = -835, .scoopLock = kWholeScoop, .asideClampY = -825}, s);
 
     // 8 to 10: the flour sifted into the bowl, and the cocoa.
     s.push_back(std::make_unique<FlourSpoon>(
@@ -189,31 +119,31 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
                           {sprite("flourBag"), 0.8, -1000, 0.3, kToolSound},
                           {sprite("flourSpoon"), 1, -1000, 0.5, kToolSound}},
                .before = [&k, &l] { l.sprite("flourSpoon").setPosition(k.P(2205, -751)); },
-               .spoon = sprite("flourSpoon"),
-               .full = sprite("spoonFull"),
+               .trip = {.spoon = sprite("flourSpoon"),
+                        .full = sprite("spoonFull"),
+                        .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
+                        .pourHint = {{1134, -501}, {764, -488}, 1, 0},
+                        .scoopArrow = {1124, -423},
+                        .scoopClampY = -835,
+                        .scoopTop = {1186, -405},
+                        .scoopDip = {1180, -445},
+                        .scoopRest = {1165, -454},
+                        .pourArrow = {759, -350},
+                        .pourClampY = -565,
+                        .closeUpBy = {50, 100},
+                        .zoom = 1.4f,
+                        .rest = {1205, -751},
+                        .scoopLock = kWholeScoop,
+                        .scoopTag = kFlourScoop,
+                        .pourTag = kFlourPour,
+                        .pourId = 6},
                .falling = sprite("spoonFalling"),
                .sieve = sprite("sieve"),
                .sieveFlour = sprite("sieveFlour"),
-               .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
-               .pourHint = {{1134, -501}, {764, -488}, 1, 0},
-               .scoopArrow = {1124, -423},
-               .scoopClampY = -835,
-               .scoopTop = {1186, -405},
-               .scoopDip = {1180, -445},
-               .scoopRest = {1165, -454},
-               .pourArrow = {759, -350},
-               .pourClampY = -565,
-               .closeUpBy = {50, 100},
-               .zoom = 1.4f,
                .spoonfuls = {{{830, -350}, {830, -320}, {830, -270}}, {{830, -310}, {830, -280}, {830, -230}}},
-               .rest = {1205, -751},
                .fallingFrames = {"SpoonFloaarAnim_2.png", "SpoonFloaarAnim_1.png"},
                .sieveFilling = frames("FlowerCharni_{}.png", 8, 4),
-               .pourSound = "flour_3sec.mp3",
-               .scoopLock = kWholeScoop,
-               .scoopTag = kFlourScoop,
-               .pourTag = kFlourPour,
-               .pourId = 6}));
+               .pourSound = "flour_3sec.mp3"}));
     s.push_back(std::make_unique<Sifting>(
         k, Sifting::Values{.slides = {{sprite("flourBag"), 0.4, 1000, 0.3, kExitSound, false},
                                       {sprite("flourSpoon"), 0.2, 1000, 0.3, kExitSound, false}},
@@ -253,31 +183,32 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
                                           l.sprite("spoonFull").setImage("FlourSpoon_3.png");
                                       },
                                   .nextStation = false,
-                                  .spoon = sprite("flourSpoon"),
-                                  .full = sprite("spoonFull"),
+                                  .trip = {.spoon = sprite("flourSpoon"),
+                                           .full = sprite("spoonFull"),
+                                           .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
+                                           .pourHint = {{1134, -501}, {790, -660}, 1, 0},
+                                           .scoopArrow = {1124, -453},
+                                           .scoopClampY = -835,
+                                           .scoopTop = {1186, -405},
+                                           .scoopDip = {1180, -445},
+                                           .scoopRest = {1165, -454},
+                                           .pourArrow = {759, -559},
+                                           .pourClampY = -706,
+                                           .closeUpBy = {50, 300},
+                                           .zoom = 1.4f,
+                                           .rest = {1205, -751},
+                                           .scoopLock = kWholeScoop,
+                                           .scoopTag = kCocoaScoop,
+                                           .pourTag = kCocoaPour,
+                                           .pourId = 8},
                                   .falling = sprite("spoonFalling"),
                                   .bowl = sprite("mixBowl"),
                                   .inBowl = sprite("bowlCocoa"),
                                   .scale = scale_,
-                                  .scoopHint = {{1200, -787}, {1131, -511}, 1, 0},
-                                  .pourHint = {{1134, -501}, {790, -660}, 1, 0},
-                                  .scoopArrow = {1124, -453},
-                                  .scoopClampY = -835,
-                                  .scoopTop = {1186, -405},
-                                  .scoopDip = {1180, -445},
-                                  .scoopRest = {1165, -454},
-                                  .pourArrow = {759, -559},
-                                  .pourClampY = -706,
-                                  .closeUpBy = {50, 300},
                                   .over = {830, -500},
                                   .tip = {830, -470},
                                   .pourTo = {830, -420},
-                                  .fallingFrames = {"SpoonFloaarAnim_4.png", "SpoonFloaarAnim_3.png"},
-                                  .rest = {1205, -751},
-                                  .scoopLock = kWholeScoop,
-                                  .pourId = 8,
-                                  .scoopTag = kCocoaScoop,
-                                  .pourTag = kCocoaPour}));
+                                  .fallingFrames = {"SpoonFloaarAnim_4.png", "SpoonFloaarAnim_3.png"}}));
 
     // 11 to 15: salt, the weighed sugar, the melted butter, vanilla and milk.
     s.push_back(std::make_unique<SaltShake>(

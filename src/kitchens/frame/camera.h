@@ -35,7 +35,6 @@ public:
 
     /// Where the camera should stand once its moves have ended.
     eng::Vec2 target() const { return target_; }
-    float targetScale() const { return targetScale_; }
 
     /// The action tag of the camera's moves on the world layer.
     static constexpr int kMoveTag = 0xCA3E;

@@ -11,18 +11,6 @@ using kitchen::Piece;
 
 namespace {
 
-constexpr Piece kScenery[] = {
-    {"spoon", "MakingSpoonPenal.png", {}, {849, 252}},
-    {"spoonStand", "SpoonStand.png", {}, {705, 256}},
-    {"ovenFan", "OvenFan.png", {}, {910, -283}},
-    {"ovenFanCover", "OvenFanCover.png", {}, {910, -283}},
-    {"ovenTray", "OvenTray.png", {}, {903, -338}},
-    {"ovenButton", "OvenBtn.png", {}, {1247, -493}},
-    {"ovenBar", "OvenProgressBar.png", {}, {1247, -315}, 0, Look::shown, 0, Kind::bar, false, 0, {1, 0}, {0, 1}},
-    {"ovenSmoke", "OvenSmoke.png", {}, {926, -334}, 2, Look::clear},
-    {"ovenDoor", "OvenDoor_1.png", {}, {926, -334}},
-};
-
 constexpr Piece kEquipment[] = {
     // The ice machine, its handle and crank, the tray of ice and the cup it fills.
     {"machineBody", "IceGola_Machine_1.png", {}, {585 - 1000, -623}, 0, Look::hidden},
@@ -91,7 +79,6 @@ constexpr Piece kEquipment[] = {
 
 }  // namespace
 
-std::span<const Piece> golaScenery() { return kScenery; }
 std::span<const Piece> golaEquipment() { return kEquipment; }
 
 }  // namespace station

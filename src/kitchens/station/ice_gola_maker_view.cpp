@@ -51,7 +51,7 @@ IceGolaMakerView::IceGolaMakerView(app::Context& ctx) : Kitchen(ctx, frameValues
 
 IceGolaMakerView::~IceGolaMakerView() = default;
 
-void IceGolaMakerView::buildEquipment() { layout_.build(*this, golaScenery()); }
+void IceGolaMakerView::buildEquipment() { layout_.build(*this, ovenCorner()); }
 
 void IceGolaMakerView::buildProduct() {
     layout_.build(*this, golaEquipment());

@@ -9,8 +9,7 @@
 
 namespace station {
 
-/// The ice-gola kitchen's world as it stands at set-up: the fixed scenery, and what its stations use.
-std::span<const kitchen::Piece> golaScenery();
+/// The ice-gola kitchen's world as it stands at set-up, besides the room's `ovenCorner`: what its stations use.
 std::span<const kitchen::Piece> golaEquipment();
 
 /// What the ice gola's stations share.

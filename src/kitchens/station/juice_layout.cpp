@@ -11,17 +11,6 @@ using kitchen::Piece;
 
 namespace {
 
-constexpr Piece kScenery[] = {
-    {"spoon", "MakingSpoonPenal.png", {}, {849, 252}},
-    {"spoonStand", "SpoonStand.png", {}, {705, 256}},
-    {"ovenFan", "OvenFan.png", {}, {910, -283}},
-    {"ovenFanCover", "OvenFanCover.png", {}, {910, -283}},
-    {"ovenTray", "OvenTray.png", {}, {903, -338}},
-    {"ovenButton", "OvenBtn.png", {}, {1247, -493}},
-    {"ovenBar", "OvenProgressBar.png", {}, {1247, -315}, 0, Look::shown, 0, Kind::bar, false, 0, {1, 0}, {0, 1}},
-    {"ovenDoor", "OvenDoor_1.png", {}, {926, -334}},
-};
-
 constexpr Piece kEquipment[] = {
     {"toolFrame", "ToolProgressSprite.png", {}, {643, 442 + 1000}},
     {"toolBar", "ToolProgressBar.png", "toolFrame", {}, 0, Look::shown, 1, Kind::bar, true},
@@ -134,7 +123,6 @@ constexpr Piece kEquipment[] = {
 
 }  // namespace
 
-std::span<const Piece> juiceScenery() { return kScenery; }
 std::span<const Piece> juiceEquipment() { return kEquipment; }
 
 }  // namespace station

@@ -54,7 +54,7 @@ JuiceMakingView::JuiceMakingView(app::Context& ctx) : Kitchen(ctx, frameValues()
 
 JuiceMakingView::~JuiceMakingView() = default;
 
-void JuiceMakingView::buildEquipment() { layout_.build(*this, juiceScenery()); }
+void JuiceMakingView::buildEquipment() { layout_.build(*this, ovenCorner()); }
 
 void JuiceMakingView::buildProduct() {
     layout_.build(*this, juiceEquipment());

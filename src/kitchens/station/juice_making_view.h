@@ -12,8 +12,7 @@
 
 namespace station {
 
-/// The juice kitchen's world as it stands at set-up: the fixed scenery, and what its stations use.
-std::span<const kitchen::Piece> juiceScenery();
+/// The juice kitchen's world as it stands at set-up, besides the room's `ovenCorner`: what its stations use.
 std::span<const kitchen::Piece> juiceEquipment();
 
 /// What the juice's stations share: the fruit and its chopping (with the camera saved before a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/action.h"
@@ -18,6 +19,10 @@ inline constexpr std::string_view kEnterSound = "Panel Entry.mp3";
 
 inline bool usable(const eng::Node& n) { return n.opacity() == kUsable; }
 inline bool hit(const eng::Node& n, eng::Vec2 world) { return n.boundingBox().contains(world); }
+
+/// The corner of the room behind the juice and the ice-gola stations: the spoon on its stand and
+/// an oven that neither kitchen uses.
+std::span<const kitchen::Piece> ovenCorner();
 
 /// The kitchens' squash: a little stretch one way, then the other, then back; from scale 0 it pops
 /// the sprite into view.

@@ -18,42 +18,17 @@ struct FlourSpoonValues {
 
     std::vector<Slide> slides;
     std::function<void()> before{};  ///< what else the step starts with
-    eng::Sprite* spoon = nullptr;
-    eng::Sprite* full = nullptr;     ///< the flour on the spoon
-    eng::Sprite* falling = nullptr;  ///< the flour falling from it
+    SpoonTrip trip;
+    eng::Sprite* falling = nullptr;  ///< the flour falling from the spoon
     eng::Sprite* sieve = nullptr;
     eng::Sprite* sieveFlour = nullptr;
-    DragHint scoopHint;
-    DragHint pourHint;
-    eng::Vec2 scoopArrow;
-    float scoopClampY = -840;
-    eng::Vec2 scoopTop;
-    eng::Vec2 scoopDip;
-    eng::Vec2 scoopRest;
-    float tipAngle = -30;
-    double fullWait = 0.4;
-    double fullFade = 0.2;
-    eng::Vec2 pourArrow;
-    float pourClampY = -632;
-    eng::Vec2 closeUpBy;
-    float zoom = 1.3f;
     std::vector<Spoonful> spoonfuls;  ///< the step ends with the last
-    eng::Vec2 rest;
     std::vector<std::string> fallingFrames;
     std::vector<std::string> sieveFilling;  ///< played by the first spoonful
     std::string_view firstPourSound = "washing powder.mp3";
     std::string_view pourSound = "washing powder.mp3";  ///< the later spoonfuls'
     double sieveFlourFade = 1.2;
-    eng::Size dropBox{25, 25};
-    double scoopLock = 1;
-    double pourLock = 4;
-    double scoopMissLock = 0.6;
-    double pourMissLock = 1.2;
     double nextAfter = 0.6;
-    int scoopTag = kArmed;  ///< the spoon's tag while it goes to scoop
-    int pourTag = kArmedAgain;
-    int scoopId = 3;
-    int pourId = 4;
 };
 
 /// Spoonfuls of flour into the sieve: the spoon is dragged to the bag, where it dips and comes

@@ -38,25 +38,26 @@ void ScaleSpoon::pour() {
                                     })),
                            static_cast<unsigned>(v_.counts)));
         ctx.play(v_.pourSound);
-        v_.full->run(fadeTo(v_.pouring, 0));
+        v_.trip.full->run(fadeTo(v_.pouring, 0));
         v_.inBowl->run(fadeTo(v_.pouring, 255));
     };
-    v_.spoon->run(sequence(
-        moveTo(kPourLeg, k.P(v_.over)), together(moveTo(kPourLeg, k.P(v_.tip)), rotateTo(kPourLeg, v_.tipAngle)),
-        together(moveTo(v_.pouring, k.P(v_.pourTo)), call(starts)), call([this, &ctx] {
-            Sprite& falling = *v_.falling;
-            falling.stopAllActions();
-            falling.setOpacity(0);
-            falling.setRotation(0);
-            k.ReturnCamera();
-            ctx.audio.stopAllEffects();
-            k.praise();
-            k.ToolCompleteParticle(v_.bowl->position());
-        }),
-        together(moveTo(kPourLeg, k.P(v_.tip)), rotateTo(kPourLeg, 0)), moveTo(kPourLeg, k.P(v_.rest)), call([this] {
-            v_.spoon->setTag(kIdle);
-            k.nextStep(v_.nextAfter);
-        })));
+    v_.trip.spoon->run(sequence(moveTo(kPourLeg, k.P(v_.over)),
+                                together(moveTo(kPourLeg, k.P(v_.tip)), rotateTo(kPourLeg, v_.trip.tipAngle)),
+                                together(moveTo(v_.pouring, k.P(v_.pourTo)), call(starts)), call([this, &ctx] {
+                                    Sprite& falling = *v_.falling;
+                                    falling.stopAllActions();
+                                    falling.setOpacity(0);
+                                    falling.setRotation(0);
+                                    k.ReturnCamera();
+                                    ctx.audio.stopAllEffects();
+                                    k.praise();
+                                    k.ToolCompleteParticle(v_.bowl->position());
+                                }),
+                                together(moveTo(kPourLeg, k.P(v_.tip)), rotateTo(kPourLeg, 0)),
+                                moveTo(kPourLeg, k.P(v_.trip.rest)), call([this] {
+                                    v_.trip.spoon->setTag(kIdle);
+                                    k.nextStep(v_.nextAfter);
+                                })));
 }
 
 void BowlAside::enter() {

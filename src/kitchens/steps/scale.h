@@ -26,26 +26,11 @@ struct ScaleSpoonValues {
     std::vector<Glide> glides;       ///< the scale, the bowl, the bag and the spoon come in
     std::function<void()> before{};  ///< what else the step starts with
     bool nextStation = true;
-    eng::Sprite* spoon = nullptr;
-    eng::Sprite* full = nullptr;     ///< the sugar on the spoon
-    eng::Sprite* falling = nullptr;  ///< the sugar falling from it
+    SpoonTrip trip;
+    eng::Sprite* falling = nullptr;  ///< the sugar falling from the spoon
     eng::Sprite* bowl = nullptr;
     eng::Sprite* inBowl = nullptr;  ///< fades in as the sugar falls
     Scale scale;
-    DragHint scoopHint;
-    DragHint pourHint;
-    eng::Vec2 scoopArrow;
-    float scoopClampY = -840;
-    eng::Vec2 scoopTop;
-    eng::Vec2 scoopDip;
-    eng::Vec2 scoopRest;
-    float tipAngle = -30;
-    double fullWait = 0.4;
-    double fullFade = 0.2;
-    eng::Vec2 pourArrow;
-    float pourClampY = -770;
-    eng::Vec2 closeUpBy;
-    float zoom = 1.4f;
     eng::Vec2 over, tip, pourTo;  ///< the pour: over the bowl, tipped, and down while it pours
     double pouring = 2.2;
     float fallingAngle = 30;
@@ -53,17 +38,7 @@ struct ScaleSpoonValues {
     int counts = 20;  ///< the read-out counts up this many times, every tenth of a second
     int gramsEach = 2;
     std::string_view pourSound = "washing powder.mp3";
-    eng::Vec2 rest;
-    eng::Size dropBox{25, 25};
-    double scoopLock = 1;
-    double pourLock = 4;
-    double scoopMissLock = 0.6;
-    double pourMissLock = 1.2;
     double nextAfter = 1.2;
-    int scoopId = 3;
-    int pourId = 4;
-    int scoopTag = kArmed;  ///< the spoon's tag while it goes to scoop
-    int pourTag = kArmedAgain;
 };
 
 /// Sugar spooned into the bowl on the scale: the spoon is dragged to the bag, where it dips and

@@ -14,21 +14,21 @@ constexpr double kScoopHold = 0.3;
 
 template <class V>
 bool SpoonTrips<V>::press() {
-    Sprite& spoon = *v_.spoon;
+    Sprite& spoon = *v_.trip.spoon;
     const Vec2 world = k.touch().world;
     const int tag = spoon.tag();
-    if ((tag != v_.scoopTag && tag != v_.pourTag) || !spoon.boundingBox().contains(world)) return false;
+    if ((tag != v_.trip.scoopTag && tag != v_.trip.pourTag) || !spoon.boundingBox().contains(world)) return false;
     RecipeState& r = k.recipe();
     k.parkHand();
     k.context().play(kPickSound);
     r.returnPos = spoon.position();
-    if (tag == v_.scoopTag) {
-        k.ShowArrowIndication(180, k.P(v_.scoopArrow), 1);
-        r.dragItemId = v_.scoopId;
+    if (tag == v_.trip.scoopTag) {
+        k.ShowArrowIndication(180, k.P(v_.trip.scoopArrow), 1);
+        r.dragItemId = v_.trip.scoopId;
     } else {
-        k.ShowArrowIndication(180, k.P(v_.pourArrow), 1);
-        r.dragItemId = v_.pourId;
-        k.ZoomCameraBy(v_.closeUpBy, v_.zoom);
+        k.ShowArrowIndication(180, k.P(v_.trip.pourArrow), 1);
+        r.dragItemId = v_.trip.pourId;
+        k.ZoomCameraBy(v_.trip.closeUpBy, v_.trip.zoom);
     }
     spoon.setPosition(world);
     return true;
@@ -37,11 +37,11 @@ bool SpoonTrips<V>::press() {
 template <class V>
 void SpoonTrips<V>::drag() {
     const int id = k.recipe().dragItemId;
-    if (id != v_.scoopId && id != v_.pourId) return;
-    const Vec2 at = atLeastY(k, k.touch().world, id == v_.scoopId ? v_.scoopClampY : v_.pourClampY);
-    v_.spoon->setPosition(at);
-    if (!k.DropTest(at, v_.dropBox)) return;
-    if (id == v_.scoopId)
+    if (id != v_.trip.scoopId && id != v_.trip.pourId) return;
+    const Vec2 at = atLeastY(k, k.touch().world, id == v_.trip.scoopId ? v_.trip.scoopClampY : v_.trip.pourClampY);
+    v_.trip.spoon->setPosition(at);
+    if (!k.DropTest(at, v_.trip.dropBox)) return;
+    if (id == v_.trip.scoopId)
         scoop();
     else
         pour();
@@ -52,44 +52,45 @@ void SpoonTrips<V>::scoop() {
     app::Context& ctx = k.context();
     k.recipe().dragItemId = 0;
     k.HideArrowIndication(1);
-    k.LockInput(v_.scoopLock);
-    v_.spoon->run(sequence(moveTo(kScoopLeg, k.P(v_.scoopTop)),
-                           together(moveTo(kScoopLeg, k.P(v_.scoopDip)), rotateTo(kScoopLeg, v_.tipAngle)),
-                           delay(kScoopHold), together(moveTo(kScoopLeg, k.P(v_.scoopTop)), rotateTo(kScoopLeg, 0)),
-                           moveTo(kScoopLeg, k.P(v_.scoopRest)), call([this] {
-                               v_.spoon->setTag(v_.pourTag);
-                               showHint(k, v_.pourHint);
-                           })));
-    v_.full->run(
-        sequence(delay(v_.fullWait), together(fadeTo(v_.fullFade, 255), call([&ctx] { ctx.play("comb.mp3"); }))));
+    k.LockInput(v_.trip.scoopLock);
+    v_.trip.spoon->run(
+        sequence(moveTo(kScoopLeg, k.P(v_.trip.scoopTop)),
+                 together(moveTo(kScoopLeg, k.P(v_.trip.scoopDip)), rotateTo(kScoopLeg, v_.trip.tipAngle)),
+                 delay(kScoopHold), together(moveTo(kScoopLeg, k.P(v_.trip.scoopTop)), rotateTo(kScoopLeg, 0)),
+                 moveTo(kScoopLeg, k.P(v_.trip.scoopRest)), call([this] {
+                     v_.trip.spoon->setTag(v_.trip.pourTag);
+                     showHint(k, v_.trip.pourHint);
+                 })));
+    v_.trip.full->run(sequence(delay(v_.trip.fullWait),
+                               together(fadeTo(v_.trip.fullFade, 255), call([&ctx] { ctx.play("comb.mp3"); }))));
 }
 
 template <class V>
 void SpoonTrips<V>::startPour() {
     k.recipe().dragItemId = 0;
     k.HideArrowIndication(1);
-    k.LockInput(v_.pourLock);
+    k.LockInput(v_.trip.pourLock);
 }
 
 template <class V>
 void SpoonTrips<V>::offerScoop() {
-    v_.spoon->setTag(v_.scoopTag);
-    showHint(k, v_.scoopHint);
+    v_.trip.spoon->setTag(v_.trip.scoopTag);
+    showHint(k, v_.trip.scoopHint);
 }
 
 template <class V>
 void SpoonTrips<V>::release() {
     const int id = k.recipe().dragItemId;
-    if (id != v_.scoopId && id != v_.pourId) return;
+    if (id != v_.trip.scoopId && id != v_.trip.pourId) return;
     k.HideArrowIndication(1);
     k.context().audio.stopAllEffects();
-    if (id == v_.pourId) {
-        k.LockInput(v_.pourMissLock);
+    if (id == v_.trip.pourId) {
+        k.LockInput(v_.trip.pourMissLock);
         k.ReturnCamera();
     } else {
-        k.LockInput(v_.scoopMissLock);
+        k.LockInput(v_.trip.scoopMissLock);
     }
-    k.ReturnTool(*v_.spoon, [this] { k.recipe().dragItemId = 0; });
+    k.ReturnTool(*v_.trip.spoon, [this] { k.recipe().dragItemId = 0; });
 }
 
 template class SpoonTrips<FlourSpoonValues>;

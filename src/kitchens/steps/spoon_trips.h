@@ -7,14 +7,42 @@
 
 namespace kitchen {
 
+/// What every spoon that goes to and fro needs: the spoon and what it carries, the two halves'
+/// hints, arrows and lowest points, the dip at the bag, and how long each half shuts the input.
+struct SpoonTrip {
+    eng::Sprite* spoon = nullptr;
+    eng::Sprite* full = nullptr;  ///< what is on the spoon; fades in as it comes up from the bag
+    DragHint scoopHint;
+    DragHint pourHint;
+    eng::Vec2 scoopArrow;
+    float scoopClampY = -840;
+    eng::Vec2 scoopTop;
+    eng::Vec2 scoopDip;
+    eng::Vec2 scoopRest;
+    float tipAngle = -30;
+    double fullWait = 0.4;
+    double fullFade = 0.2;
+    eng::Vec2 pourArrow;
+    float pourClampY = 0;
+    eng::Vec2 closeUpBy;
+    float zoom = 1;
+    eng::Vec2 rest;  ///< where the spoon lies between trips
+    eng::Size dropBox{25, 25};
+    double scoopLock = 1;
+    double pourLock = 4;
+    double scoopMissLock = 0.6;
+    double pourMissLock = 1.2;
+    int scoopTag = kArmed;  ///< the spoon's tag while it goes to scoop
+    int pourTag = kArmedAgain;
+    int scoopId = 3;
+    int pourId = 4;
+};
+
 /// A spoon that goes to and fro: dragged to the bag it dips and comes up full, and is armed again
 /// to be dragged to where it pours, which the step itself plays (`pour`). Let go short of either,
 /// it goes back to where it was picked up and the same half of the trip is offered again.
 ///
-/// `V` is the step's values, with at least these members: spoon, full, scoopHint, pourHint,
-/// scoopArrow, scoopClampY, scoopTop, scoopDip, scoopRest, tipAngle, fullWait, fullFade,
-/// pourArrow, pourClampY, closeUpBy, zoom, dropBox, scoopLock, pourLock, scoopMissLock,
-/// pourMissLock, scoopTag, pourTag, scoopId and pourId.
+/// `V` is the step's values, whose member `trip` is the `SpoonTrip`.
 template <class V>
 class SpoonTrips : public Step {
 public:

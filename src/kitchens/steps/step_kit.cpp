@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace kitchen {
 
 using namespace eng;
@@ -55,5 +57,12 @@ Rect onScreen(const Kitchen& k, Rect r) {
 }
 
 Vec2 atLeastY(const Kitchen& k, Vec2 p, float y) { return {p.x, std::max(p.y, k.P(0, y).y)}; }
+
+std::vector<std::string> frames(std::string_view pattern, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+        out.push_back(fmt::format(fmt::runtime(pattern), i));
+    return out;
+}
 
 }  // namespace kitchen

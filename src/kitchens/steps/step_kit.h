@@ -54,5 +54,7 @@ void showStage(Kitchen& k, eng::Sprite& work, const std::vector<WorkStage>& stag
 eng::Rect onScreen(const Kitchen& k, eng::Rect design);
 /// Holds a point to at least `y` (design units).
 eng::Vec2 atLeastY(const Kitchen& k, eng::Vec2 p, float y);
+/// Picture names from `pattern` with {} for the number, counting from `from` to `to`, down if `to` is smaller.
+std::vector<std::string> frames(std::string_view pattern, int from, int to);
 
 }  // namespace kitchen
