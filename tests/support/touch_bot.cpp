@@ -231,7 +231,6 @@ TouchBot::Hint TouchBot::watchHint() {
             continue;
         }
         unseen = 0;
-        hinted_ = game_.engine().time();
         if (!last) {
             last = tip;
             lo = hi = *tip;
@@ -389,11 +388,14 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
         frame();
     }
     // A tool that works where its head is goes on working once it has reached its place.
-    if (const auto rub = rubbing(); rub && look().holding && !finished()) return scrub(rub->first, rub->second);
+    if (const auto rub = rubbing(); rub && look().holding && !finished()) {
+        scrub(rub->first, rub->second);
+        return;
+    }
     lift();
 }
 
-void TouchBot::scrub(Vec2 a, Vec2 b) {
+bool TouchBot::scrub(Vec2 a, Vec2 b) {
     const double until = game_.engine().time() + kScrubFor;
     bool toB = true;
     int tick = 0;
@@ -420,7 +422,9 @@ void TouchBot::scrub(Vec2 a, Vec2 b) {
         move(finger_);
         frame();
     }
+    const bool done = finished() || free > kLetGoFrames;
     lift();
+    return done;
 }
 
 std::optional<Rect> TouchBot::worldBoxOf(const std::string& image) const {
@@ -469,13 +473,18 @@ void TouchBot::follow(const Hint& h) {
             drags_[{step_, station_}] = h;
             if (!grabNear(h.from, h.to)) return lift();
             if (arrow()) return carry({h.to});
-            if (const auto rub = rubbing()) return scrub(rub->first, rub->second);
-            return scrub(h.from, h.to);
+            if (const auto rub = rubbing()) {
+                scrub(rub->first, rub->second);
+                return;
+            }
+            scrub(h.from, h.to);
+            return;
         case HintKind::shake: {
             drags_[{step_, station_}] = h;
             const Vec2 middle = (h.from + h.to) * 0.5f;
             if (!grabNear(middle, h.to)) return lift();
-            return scrub(h.from, h.to);
+            scrub(h.from, h.to);
+            return;
         }
         case HintKind::none:
             return;
@@ -496,19 +505,23 @@ void TouchBot::unhinted() {
             tap(s.centre);
             return pause(0.8);
         }
-    if (tried_.at != std::pair{step_, station_}) tried_ = {{step_, station_}, 0, 0};
-    // A remembered way that leads nowhere (the tool has gone on to another use) is taken every
-    // other time only, and the tools that are out are tried in between.
-    if (auto it = drags_.find({step_, station_}); it != drags_.end() && tried_.remembered++ % 2 == 0) {
+    if (tried_.at != std::pair{step_, station_}) tried_ = {{step_, station_}, 0};
+    if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
         if (h.kind == HintKind::shake) {
             // A shake is hinted once: the hand goes when the tool is first taken up.
-            if (grabNear((h.from + h.to) * 0.5f, h.to)) return scrub(h.from, h.to);
+            if (grabNear((h.from + h.to) * 0.5f, h.to)) {
+                scrub(h.from, h.to);
+                return;
+            }
             return lift();
         }
         if (grabNear(h.from, h.to)) {
             if (arrow()) return carry({h.to});
-            return scrub(h.from, h.to);
+            // A way that the step never took up (its tool has gone on to another use) is
+            // forgotten, and the tools that are out are tried.
+            if (!scrub(h.from, h.to)) drags_.erase(it);
+            return;
         }
         // Nothing is left where the last hint began: another tool of the same step may need
         // no hint.
@@ -578,7 +591,10 @@ void TouchBot::explore() {
     const Vec2 aside = (n / out.size()) % 2 == 0 ? Vec2{kGrabStep, kGrabStep} : Vec2{-kGrabStep, -kGrabStep};
     if (grab(s.centre, s.centre + aside)) {
         if (arrow()) return carry({});
-        if (const auto rub = rubbing()) return scrub(rub->first, rub->second);
+        if (const auto rub = rubbing()) {
+            scrub(rub->first, rub->second);
+            return;
+        }
         return workAround();
     }
     lift();
@@ -635,10 +651,12 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
         if (finished()) continue;
         const Hint h = watchHint();
         if (finished()) continue;
-        if (h.kind == HintKind::none)
+        if (h.kind == HintKind::none) {
             unhinted();
-        else
+        } else {
+            hinted_ = game_.engine().time();
             follow(h);
+        }
     }
 }
 

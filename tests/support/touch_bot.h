@@ -101,8 +101,9 @@ private:
     std::optional<eng::Vec2> heldAt() const;
     /// With a tool held: along the way, then to the arrow and around it until the drop is taken.
     void carry(const std::vector<eng::Vec2>& way);
-    /// With a tool held: back and forth between two world points until the step advances.
-    void scrub(eng::Vec2 a, eng::Vec2 b);
+    /// With a tool held: back and forth between two world points until the step advances; true
+    /// when it did, or took the tool from the finger.
+    bool scrub(eng::Vec2 a, eng::Vec2 b);
     /// With a tool held: rows over the upper part of a box of the world, for that long or until
     /// the step advances.
     void scrubOver(eng::Rect over, double seconds);
@@ -137,12 +138,11 @@ private:
     const eng::Node* kitchen_ = nullptr;  ///< the world of the kitchen last played; only compared
     /// The last drag or shake hint of each step, for the picks it does not hint again.
     std::map<std::pair<int, int>, Hint> drags_;  ///< by step and station
-    /// When a hint was last seen, or the step began.
+    /// When a hint was last followed, or the step began.
     double hinted_ = 0;
-    /// What has been tried without a hint at a step and station: the remembered way, the tools.
+    /// How many tools have been tried without a hint at a step and station.
     struct Tried {
         std::pair<int, int> at{-1, -1};
-        int remembered = 0;
         int tools = 0;
     };
     Tried tried_;
