@@ -171,9 +171,8 @@ bool kitchenResponds(Game& g) {
     return false;
 }
 
-/// What became of the touch bot in a monkey's kitchen: it finished the recipe, or it lost its way
-/// in a step whose only hint the monkey's touches had already sent away (a kitchen hints each
-/// step once), with the kitchen still taking input.
+/// What became of the touch bot in a monkey's kitchen: it finished the recipe, or it lost its way,
+/// hinted or not: nothing it tried of the tools that were out moved the recipe on.
 struct KitchenRun {
     bool lost = false;
     std::string why;
@@ -246,14 +245,18 @@ KitchenRun monkeyInKitchen(const KitchenNames& names, std::uint64_t seed) {
 struct KitchenCase {
     const char* name;
     const KitchenNames* names;
-    std::vector<std::uint64_t> seeds;  ///< of the fixed run: seeds whose bursts leave the bot a hint
+    std::vector<std::uint64_t> seeds;  ///< of the fixed run
 };
 
+// The fixed seeds once found a fault: 114 and 121 pressed a hidden Done beside the screen, which
+// no window delivers; 95 sent the bot's trying finger onto the home button; 1, 3 and 4 took away
+// the hint of the rolling pin or of a spoon's second use.
 const std::vector<KitchenCase> kKitchens{
-    {"Cake", &kitchens_test::kCakeNames, {2, 4}},           {"DollCake", &kitchens_test::kDollNames, {2, 5}},
-    {"WeddingCake", &kitchens_test::kWeddingNames, {2, 7}}, {"Cookie", &kitchens_test::kCookieNames, {8, 12}},
-    {"Donut", &kitchens_test::kDonutNames, {2, 20}},        {"Cupcake", &kitchens_test::kCupcakeNames, {11, 15}},
-    {"Juice", &kitchens_test::kJuiceNames, {1, 2}},         {"IceGola", &kitchens_test::kGolaNames, {1, 2}},
+    {"Cake", &kitchens_test::kCakeNames, {114, 1}},          {"DollCake", &kitchens_test::kDollNames, {114, 1}},
+    {"WeddingCake", &kitchens_test::kWeddingNames, {95, 1}}, {"Cookie", &kitchens_test::kCookieNames, {1, 3}},
+    {"Donut", &kitchens_test::kDonutNames, {121, 4}},        {"Sandwich", &kitchens_test::kSandwichNames, {1, 3}},
+    {"Cupcake", &kitchens_test::kCupcakeNames, {1, 3}},      {"Juice", &kitchens_test::kJuiceNames, {1, 2}},
+    {"IceGola", &kitchens_test::kGolaNames, {1, 2}},
 };
 
 void PrintTo(const KitchenCase& c, std::ostream* os) { *os << c.name; }
@@ -272,10 +275,7 @@ TEST_P(MonkeyInKitchen, TheBotStillFinishesTheRecipeBetweenBursts) {
             ++lost;
             if (sweep) fmt::print("{} seed {}: the bot lost its way: {}\n", c.name, seed, run.why);
         }
-        // The sweep counts the seeds that left the bot without a hint; the fixed seeds never do.
-        if (!sweep) {
-            EXPECT_FALSE(run.lost) << run.why;
-        }
+        EXPECT_FALSE(run.lost) << run.why;
     }
     if (sweep) fmt::print("{}: {} runs, the bot lost its way in {}\n", c.name, runs, lost);
 }

@@ -105,7 +105,11 @@ std::string PurseWatch::look() {
 
 // Monkey -----------------------------------------------------------------------------------------
 
-Monkey::Monkey(HeadlessGame& game, std::uint64_t seed) : game_(game), random_(seed), purse_(game) {
+Monkey::Monkey(HeadlessGame& game, std::uint64_t seed)
+    : game_(game), random_(seed), purse_(game), pointer_(game.engine(), [&game](float x, float y) {
+          // The window is the visible area, a point to a design unit, its origin at the top.
+          return eng::Vec2{x, game.engine().visibleSize().h - y};
+      }) {
     game_.afterFrame = [this] {
         if (std::string f = purse_.look(); !f.empty()) fault(std::move(f));
         if (!game_.running()) quit_ = true;
@@ -136,6 +140,29 @@ void Monkey::frames(int n) {
         if (!game_.running()) quit_ = true;
         game_.frames(1);
     }
+}
+
+void Monkey::finger(std::uint32_t type, eng::Vec2 p) {
+    const eng::Size v = game_.engine().visibleSize();
+    const int w = static_cast<int>(v.w), h = static_cast<int>(v.h);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = p.x / static_cast<float>(w);
+    e.tfinger.y = (v.h - p.y) / static_cast<float>(h);
+    pointer_.handle(e, w, h);
+}
+
+void Monkey::press(eng::Vec2 p) { finger(SDL_FINGERDOWN, p); }
+
+void Monkey::slide(eng::Vec2 p) { finger(SDL_FINGERMOTION, p); }
+
+void Monkey::lift(eng::Vec2 p) { finger(SDL_FINGERUP, p); }
+
+void Monkey::tap(eng::Vec2 p) {
+    press(p);
+    frames(1);
+    lift(p);
+    frames(1);
 }
 
 bool Monkey::allowed(eng::Vec2 p) {
@@ -173,11 +200,7 @@ bool Monkey::tapImage(std::string_view image) {
     const eng::Size v = game_.engine().visibleSize();
     for (const NodeView& n : game_.visibleNodes())
         if (n.content == image && n.shown && n.opacity > 0 && n.box.w > 0 && n.box.intersects({0, 0, v.w, v.h})) {
-            const eng::Vec2 p = n.box.centre();
-            game_.down(p);
-            frames(1);
-            game_.up(p);
-            frames(1);
+            tap(n.box.centre());
             return true;
         }
     return false;
@@ -190,21 +213,21 @@ void Monkey::act() {
         const eng::Vec2 p = randomTarget();
         if (!allowed(p)) return;
         note(fmt::format("tap {:.0f} {:.0f}", p.x, p.y));
-        game_.down(p);
+        press(p);
         frames(1 + below(6));
-        game_.up(p);
+        lift(p);
         frames(1);
     } else if (roll < 35) {  // a tap anywhere, a little outside too
         const eng::Vec2 p = randomPoint(20);
         if (!allowed(p)) return;
         note(fmt::format("tap anywhere {:.0f} {:.0f}", p.x, p.y));
-        game_.tap(p);
+        tap(p);
     } else if (roll < 42) {  // a click shorter than a frame
         const eng::Vec2 p = randomTarget();
         if (!allowed(p)) return;
         note(fmt::format("click {:.0f} {:.0f}", p.x, p.y));
-        game_.down(p);
-        game_.up(p);
+        press(p);
+        lift(p);
         frames(1);
     } else if (roll < 62) {  // a drag from something seen, let go anywhere, even off the window
         const eng::Vec2 from = randomTarget();
@@ -212,31 +235,31 @@ void Monkey::act() {
         if (!allowed(from) || !allowed(to)) return;
         const int steps = 2 + below(40);
         note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f} in {}", from.x, from.y, to.x, to.y, steps));
-        game_.down(from);
+        press(from);
         frames(1);
         for (int i = 1; i <= steps && !quit_; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(steps);
-            game_.move(from + (to - from) * t);
+            slide(from + (to - from) * t);
             frames(1);
         }
         if (below(3) == 0) frames(below(60));  // held still a while
-        game_.up(to);
+        lift(to);
         frames(1);
     } else if (roll < 68) {  // a release where nothing began, or a finger left down
         const eng::Vec2 p = randomPoint(300);
         if (!allowed(p)) return;
         if (below(2) == 0) {
             note(fmt::format("up alone {:.0f} {:.0f}", p.x, p.y));
-            game_.up(p);
+            lift(p);
         } else if (!down_) {
             note(fmt::format("down and stay {:.0f} {:.0f}", p.x, p.y));
-            game_.down(p);
+            press(p);
             down_ = true;
         } else {
             note(fmt::format("move and up {:.0f} {:.0f}", p.x, p.y));
-            game_.move(p);
+            slide(p);
             frames(1);
-            game_.up(p);
+            lift(p);
             down_ = false;
         }
         frames(1);
@@ -260,6 +283,8 @@ void Monkey::act() {
     } else if (roll < 86) {
         const double away = between(0.5, below(4) == 0 ? 3 * 3600 : 30);
         note(fmt::format("background for {:.0f} s", away));
+        pointer_.end();  // as the host does when the window goes
+        down_ = false;
         game_.away(away);
         frames(1);
     } else {
@@ -281,7 +306,7 @@ void Monkey::burst(double seconds) {
 void Monkey::calm() {
     if (quit_) return;
     note("calm");
-    game_.up({-50, -50});
+    lift({-50, -50});
     down_ = false;
     frames(30);
     for (int round = 0; round < 6 && !quit_; ++round) {

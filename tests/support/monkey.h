@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pointer_input.h"
 #include "support/headless_game.h"
 
 namespace support {
@@ -36,9 +37,11 @@ private:
 
 /// A seeded monkey: random taps, short clicks, drags, releases in odd places, the back key,
 /// home then No, the store, going to the background and back, and random waits, in whatever
-/// scene runs. It checks every frame that the game runs and that the purse changes only as the
-/// game pays; what it did last is kept to tell a fault's story. The same seed and scene make
-/// the same touches.
+/// scene runs. Its finger reaches the game as the desktop's does, through the host's pointer: a
+/// press beside the screen touches nothing, moves and releases are held to the screen, and going
+/// to the background ends a touch. It checks every frame that the game runs and that the purse
+/// changes only as the game pays; what it did last is kept to tell a fault's story. The same seed
+/// and scene make the same touches.
 class Monkey {
 public:
     Monkey(HeadlessGame& game, std::uint64_t seed);
@@ -64,6 +67,12 @@ public:
 
 private:
     void frames(int n);
+    /// The finger, as window events to the host's pointer.
+    void press(eng::Vec2 p);
+    void slide(eng::Vec2 p);
+    void lift(eng::Vec2 p);
+    void tap(eng::Vec2 p);
+    void finger(std::uint32_t type, eng::Vec2 p);
     void act();
     void note(std::string what);
     bool allowed(eng::Vec2 p);
@@ -77,6 +86,7 @@ private:
     HeadlessGame& game_;
     std::mt19937_64 random_;
     PurseWatch purse_;
+    desktop::PointerInput pointer_;
     std::set<std::string> avoid_;
     bool down_ = false;
     bool quit_ = false;

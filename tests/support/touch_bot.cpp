@@ -58,8 +58,12 @@ constexpr float kFollowSlack = 1.5f;  ///< world units a follower may stray from
 constexpr int kGrabAttempts = 2;
 constexpr int kLetGoFrames = 10;  ///< frames with nothing in the finger that end a scrub
 constexpr double kGrabPatience = 0.35;
-constexpr float kNearby = 120;      ///< world units around a hinted point where tools are tried
-constexpr float kLargest = 300000;  ///< world area above which a thing is scenery, not a tool
+constexpr float kNearby = 120;          ///< world units around a hinted point where tools are tried
+constexpr float kLargest = 300000;      ///< world area above which a thing is scenery, not a tool
+constexpr float kSmallest = 8;          ///< screen units below which a thing's visible part is not pressed
+constexpr std::size_t kWorkedOver = 3;  ///< things a tool found without a hint is worked over
+constexpr double kWorkFor = 8;          ///< seconds over each
+constexpr double kHintPatience = 8;     ///< seconds without a hand before the tools are tried
 constexpr float kCarryStep = 9;
 constexpr float kScrubStep = 10;
 constexpr float kJitter = 4;
@@ -74,6 +78,11 @@ float length(Vec2 v) { return std::hypot(v.x, v.y); }
 Vec2 unit(Vec2 v) {
     const float l = length(v);
     return l > 0 ? Vec2{v.x / l, v.y / l} : Vec2{1, 0};
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const float x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    return {x, y, std::max(0.0f, std::min(a.maxX(), b.maxX()) - x), std::max(0.0f, std::min(a.maxY(), b.maxY()) - y)};
 }
 
 bool isHand(const std::string& image) { return image == kHand1 || image == kHand2; }
@@ -292,11 +301,17 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
         move(finger_);
         frame();
         const Vec2 moved = toWorld(finger_) - from;
+        // A tool that runs in a groove (the rolling pin, the sieve) follows the finger along it.
+        const Vec2 ways[] = {moved, {moved.x, 0}, {0, moved.y}};
+        auto follows = [&](Vec2 d) {
+            return std::any_of(std::begin(ways), std::end(ways), [&](Vec2 w) {
+                return length(w) > 0.5f * length(moved) && length(d) > 0.5f * length(w) && length(d - w) < kFollowSlack;
+            });
+        };
         for (const auto& [node, now] : snapshot()) {
             auto it = before.find(node);
             if (it == before.end()) continue;
-            const Vec2 d = now - it->second;
-            if (length(d) > 0.5f * length(moved) && length(d - moved) < kFollowSlack) {
+            if (follows(now - it->second)) {
                 held_ = node;
                 return true;
             }
@@ -308,13 +323,9 @@ bool TouchBot::grab(Vec2 world, Vec2 toward) {
 bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
     if (grab(world, toward)) return true;
     lift();
-    const float scale = look().scale;
     std::vector<Seen> near;
-    for (const Seen& s : worldSprites()) {
-        const float area = s.box.w * s.box.h / (scale * scale);
-        if (isHand(s.image) || s.image == kArrow || s.image == kProbe || area > kLargest) continue;
+    for (const Seen& s : tools())
         if (length(s.centre - world) <= kNearby) near.push_back(s);
-    }
     std::stable_sort(near.begin(), near.end(),
                      [&](const Seen& a, const Seen& b) { return length(a.centre - world) < length(b.centre - world); });
     for (std::size_t i = 0; i < near.size() && i < 4 && !finished(); ++i) {
@@ -327,11 +338,12 @@ bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
 
 void TouchBot::carry(const std::vector<Vec2>& way) {
     const double until = game_.engine().time() + kCarryFor;
-    if (slipAt_ && *slipAt_ == step_ && !way.empty()) {
+    if (slipAt_ && *slipAt_ == step_ && (!way.empty() || arrow())) {
         // A few steps on the way, and the finger lets go.
         slipAt_.reset();
+        const Vec2 toward = way.empty() ? *arrow() : way.front();
         for (int i = 0; i < kSlipSteps && arrow(); ++i) {
-            finger_ = onScreen(finger_ + unit(toScreen(way.front()) - finger_) * kCarryStep);
+            finger_ = onScreen(finger_ + unit(toScreen(toward) - finger_) * kCarryStep);
             move(finger_);
             frame();
         }
@@ -376,11 +388,14 @@ void TouchBot::carry(const std::vector<Vec2>& way) {
         frame();
     }
     // A tool that works where its head is goes on working once it has reached its place.
-    if (const auto rub = rubbing(); rub && look().holding && !finished()) return scrub(rub->first, rub->second);
+    if (const auto rub = rubbing(); rub && look().holding && !finished()) {
+        scrub(rub->first, rub->second);
+        return;
+    }
     lift();
 }
 
-void TouchBot::scrub(Vec2 a, Vec2 b) {
+bool TouchBot::scrub(Vec2 a, Vec2 b) {
     const double until = game_.engine().time() + kScrubFor;
     bool toB = true;
     int tick = 0;
@@ -407,28 +422,32 @@ void TouchBot::scrub(Vec2 a, Vec2 b) {
         move(finger_);
         frame();
     }
+    const bool done = finished() || free > kLetGoFrames;
     lift();
+    return done;
 }
 
-void TouchBot::scrubOver(const std::string& image) {
+std::optional<Rect> TouchBot::worldBoxOf(const std::string& image) const {
     std::optional<Rect> over;
     for (const Seen& s : worldSprites())
-        if (s.image == image) {
-            const Vec2 lo = toWorld(s.box.origin()), hi = toWorld({s.box.maxX(), s.box.maxY()});
-            over = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-        }
-    if (!over) {
-        lift();
-        return;
-    }
+        if (s.image == image) over = worldBox(s);
+    return over;
+}
+
+Rect TouchBot::worldBox(const Seen& s) const {
+    const Vec2 lo = toWorld(s.box.origin()), hi = toWorld({s.box.maxX(), s.box.maxY()});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void TouchBot::scrubOver(Rect over, double seconds) {
     // Rows across the object's width, from just inside its top edge to above it.
     std::vector<Vec2> way;
     for (int row = 0; row < 6; ++row) {
-        const float y = over->maxY() - 0.1f * over->h + row * 0.14f * over->h;
-        way.push_back({over->minX(), y});
-        way.push_back({over->maxX(), y});
+        const float y = over.maxY() - 0.1f * over.h + row * 0.14f * over.h;
+        way.push_back({over.minX(), y});
+        way.push_back({over.maxX(), y});
     }
-    const double until = game_.engine().time() + kScrubFor;
+    const double until = game_.engine().time() + seconds;
     std::size_t next = 0;
     while (!finished() && game_.engine().time() < until) {
         const Vec2 goal = onScreen(toScreen(way[next]));
@@ -442,7 +461,6 @@ void TouchBot::scrubOver(const std::string& image) {
         move(finger_);
         frame();
     }
-    lift();
 }
 
 void TouchBot::follow(const Hint& h) {
@@ -455,13 +473,18 @@ void TouchBot::follow(const Hint& h) {
             drags_[{step_, station_}] = h;
             if (!grabNear(h.from, h.to)) return lift();
             if (arrow()) return carry({h.to});
-            if (const auto rub = rubbing()) return scrub(rub->first, rub->second);
-            return scrub(h.from, h.to);
+            if (const auto rub = rubbing()) {
+                scrub(rub->first, rub->second);
+                return;
+            }
+            scrub(h.from, h.to);
+            return;
         case HintKind::shake: {
             drags_[{step_, station_}] = h;
             const Vec2 middle = (h.from + h.to) * 0.5f;
             if (!grabNear(middle, h.to)) return lift();
-            return scrub(h.from, h.to);
+            scrub(h.from, h.to);
+            return;
         }
         case HintKind::none:
             return;
@@ -482,16 +505,23 @@ void TouchBot::unhinted() {
             tap(s.centre);
             return pause(0.8);
         }
+    if (tried_.at != std::pair{step_, station_}) tried_ = {{step_, station_}, 0};
     if (auto it = drags_.find({step_, station_}); it != drags_.end()) {
         const Hint h = it->second;
         if (h.kind == HintKind::shake) {
             // A shake is hinted once: the hand goes when the tool is first taken up.
-            if (grabNear((h.from + h.to) * 0.5f, h.to)) return scrub(h.from, h.to);
+            if (grabNear((h.from + h.to) * 0.5f, h.to)) {
+                scrub(h.from, h.to);
+                return;
+            }
             return lift();
         }
         if (grabNear(h.from, h.to)) {
             if (arrow()) return carry({h.to});
-            return scrub(h.from, h.to);
+            // A way that the step never took up (its tool has gone on to another use) is
+            // forgotten, and the tools that are out are tried.
+            if (!scrub(h.from, h.to)) drags_.erase(it);
+            return;
         }
         // Nothing is left where the last hint began: another tool of the same step may need
         // no hint.
@@ -501,7 +531,8 @@ void TouchBot::unhinted() {
         for (const Seen& s : worldSprites())
             if (s.image == u.tool) {
                 if (!grab(s.centre, s.centre + Vec2{10, 0})) return lift();
-                return scrubOver(std::string(u.over));
+                if (const auto over = worldBoxOf(std::string(u.over))) scrubOver(*over, kScrubFor);
+                return lift();
             }
     // Choices that no hand points at: one marked by an arrow above it, a confirmation, or the
     // first of a row of choices.
@@ -515,7 +546,78 @@ void TouchBot::unhinted() {
                 tap(s.centre);
                 return pause(0.8);
             }
+    explore();
+}
+
+std::vector<TouchBot::Seen> TouchBot::tools() const {
+    const float scale = look().scale;
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect visible{0, 0, v.w, v.h};
+    // The buttons and panels over the kitchen: a child trying the tools keeps off the home button.
+    std::vector<Rect> over;
+    const eng::Node* world = game_.kitchenWorld();
+    for (const NodeView& n : game_.visibleNodes())
+        if (n.shown && n.opacity > 0 && !inWorld(n.node, world)) over.push_back(n.box);
+    auto covered = [&over](Vec2 p) {
+        return std::any_of(over.begin(), over.end(), [p](const Rect& r) { return r.contains(p); });
+    };
+    std::vector<Seen> out;
+    for (const Seen& s : worldSprites()) {
+        const float area = s.box.w * s.box.h / (scale * scale);
+        if (isHand(s.image) || s.image == kArrow || s.image == kProbe || area > kLargest) continue;
+        // Where a finger can press it: the middle of what is on screen.
+        const Rect shown = overlap(s.box, visible);
+        if (shown.w < kSmallest || shown.h < kSmallest) continue;
+        if (covered(shown.centre())) continue;
+        Seen on = s;
+        on.centre = toWorld(shown.centre());
+        out.push_back(on);
+    }
+    // The front first: tools are carried above what they work on.
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+void TouchBot::explore() {
+    // A hint may be on its way: the kitchen shows it a little after its tools are in.
+    if (game_.engine().time() - hinted_ < kHintPatience) return pause(0.5);
+    const std::vector<Seen> out = tools();
+    if (out.empty()) return pause(0.5);
+    const std::size_t n = static_cast<std::size_t>(tried_.tools++);
+    const Seen s = out[n % out.size()];
+    // Pressed and drawn aside, up and right in one round, down and left in the next (a tool at
+    // the end of its way goes back along it): a tool that follows is taken where its pick-up
+    // points, or worked over what lies around it. A press is also a tap, for a knob or a door.
+    const Vec2 aside = (n / out.size()) % 2 == 0 ? Vec2{kGrabStep, kGrabStep} : Vec2{-kGrabStep, -kGrabStep};
+    if (grab(s.centre, s.centre + aside)) {
+        if (arrow()) return carry({});
+        if (const auto rub = rubbing()) {
+            scrub(rub->first, rub->second);
+            return;
+        }
+        return workAround();
+    }
+    lift();
     pause(0.5);
+}
+
+std::optional<Vec2> TouchBot::heldAt() const {
+    for (const Seen& s : worldSprites())
+        if (s.node == held_) return s.centre;
+    return std::nullopt;
+}
+
+void TouchBot::workAround() {
+    const std::optional<Vec2> at = heldAt();
+    if (!at) return lift();
+    std::vector<Seen> near;
+    for (const Seen& s : tools())
+        if (s.node != held_) near.push_back(s);
+    std::stable_sort(near.begin(), near.end(),
+                     [&](const Seen& a, const Seen& b) { return length(a.centre - *at) < length(b.centre - *at); });
+    for (std::size_t i = 0; i < near.size() && i < kWorkedOver && !finished() && look().holding; ++i)
+        scrubOver(worldBox(near[i]), kWorkFor);
+    lift();
 }
 
 TouchBot::Outcome TouchBot::cookUntil(std::function<bool()> stop, double limit) {
@@ -529,6 +631,7 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
     until_ = untilStep;
     deadline_ = game_.engine().time() + limit;
     forget();  // the game has run on since the bot last looked
+    hinted_ = game_.engine().time();
     // What was hinted in another kitchen says nothing of this one.
     if (game_.kitchenWorld() != kitchen_) {
         kitchen_ = game_.kitchenWorld();
@@ -541,16 +644,19 @@ TouchBot::Outcome TouchBot::cook(std::optional<int> untilStep, double limit) {
             return {true, "", l.toolStep, slips_};
         if (game_.engine().time() > deadline_ || !game_.running())
             return {false, "no way on from step " + std::to_string(l.toolStep), l.toolStep, slips_};
+        if (l.toolStep != step_ || l.station != station_) hinted_ = game_.engine().time();
         step_ = l.toolStep;
         station_ = l.station;
         settle();
         if (finished()) continue;
         const Hint h = watchHint();
         if (finished()) continue;
-        if (h.kind == HintKind::none)
+        if (h.kind == HintKind::none) {
             unhinted();
-        else
+        } else {
+            hinted_ = game_.engine().time();
             follow(h);
+        }
     }
 }
 

@@ -19,6 +19,10 @@ namespace support {
 /// searches until the drop is taken; a tool that shows no arrow is worked back and forth along
 /// the hint until the step advances. Where nothing is hinted it picks up what the last hint of
 /// the step pointed at (or the thing beside it), and it knows that a mixer goes into the bowl.
+/// Where it has no hint to go by at all (another hand took the tool up and let it go, and the
+/// kitchen hints a step once), it tries the tools that are out, as a child would: it presses
+/// each in turn and draws it aside; one that follows the finger is taken to the arrow that its
+/// pick-up shows, or worked over the things around it.
 ///
 /// It reads the scene and the kitchen's step and camera, never writes to them and calls nothing
 /// in the game but its touches and its frames.
@@ -97,15 +101,28 @@ private:
     std::optional<eng::Vec2> heldAt() const;
     /// With a tool held: along the way, then to the arrow and around it until the drop is taken.
     void carry(const std::vector<eng::Vec2>& way);
-    /// With a tool held: back and forth between two world points until the step advances.
-    void scrub(eng::Vec2 a, eng::Vec2 b);
-    /// With a tool held: rows over the upper part of a work object until the step advances.
-    void scrubOver(const std::string& image);
+    /// With a tool held: back and forth between two world points until the step advances; true
+    /// when it did, or took the tool from the finger.
+    bool scrub(eng::Vec2 a, eng::Vec2 b);
+    /// With a tool held: rows over the upper part of a box of the world, for that long or until
+    /// the step advances.
+    void scrubOver(eng::Rect over, double seconds);
+    /// A seen thing's box, and the last box of that picture, in the world.
+    eng::Rect worldBox(const Seen& s) const;
+    std::optional<eng::Rect> worldBoxOf(const std::string& image) const;
     void follow(const Hint& hint);
     /// For a held tool that works where its head is, not under the finger: between which world
     /// points the finger rubs.
     std::optional<std::pair<eng::Vec2, eng::Vec2>> rubbing() const;
     void unhinted();
+    /// What could be a tool, front first, each with the middle of its part on screen, where
+    /// nothing of the HUD lies over it.
+    std::vector<Seen> tools() const;
+    /// Nothing hinted and nothing remembered: as a child does, the tools that are out are tried
+    /// one by one, one a call.
+    void explore();
+    /// With a tool held that shows no target: over the things nearest it, one after another.
+    void workAround();
 
     HeadlessGame& game_;
     std::optional<int> until_;
@@ -121,6 +138,14 @@ private:
     const eng::Node* kitchen_ = nullptr;  ///< the world of the kitchen last played; only compared
     /// The last drag or shake hint of each step, for the picks it does not hint again.
     std::map<std::pair<int, int>, Hint> drags_;  ///< by step and station
+    /// When a hint was last followed, or the step began.
+    double hinted_ = 0;
+    /// How many tools have been tried without a hint at a step and station.
+    struct Tried {
+        std::pair<int, int> at{-1, -1};
+        int tools = 0;
+    };
+    Tried tried_;
     /// What was read of the scene since the last frame or touch.
     mutable std::optional<Look> look_;
     mutable std::optional<std::vector<Seen>> seen_;

@@ -4,7 +4,8 @@
 #   tools/sh/robust.sh monkey [SEEDS] [FIRST]   the monkey, SEEDS seeds (200) a scene from FIRST (1)
 #   tools/sh/robust.sh kills [N]                N kills (200) at random moments of launch, orders, payouts
 #
-# BUILD picks the build folder (build; build-asan for the sanitizers).
+# BUILD picks the build folder (build; build-asan for the sanitizers), JOBS how many scenes run at
+# once (all the cores).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD:-build}
@@ -17,7 +18,7 @@ case "${1:-}" in
     # One process a scene, side by side.
     mapfile -t cases < <("$tests" --gtest_list_tests --gtest_filter='*Monkey*' |
       awk '/^[^ ]/ {suite=$1} /^  / {print suite $1}')
-    printf '%s\n' "${cases[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+    printf '%s\n' "${cases[@]}" | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c \
       '"$0" --gtest_filter="{}" > "${TMPDIR:-/tmp}/monkey-$(echo {} | tr / _).log" 2>&1 && echo "ok   {}" || echo "FAIL {}"' "$tests"
     grep -h "runs, the bot" "${TMPDIR:-/tmp}"/monkey-*.log || true
     ;;
