@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace desktop {
@@ -70,11 +72,80 @@ GLuint link(const char* vertex, const char* fragment) {
     return program;
 }
 
+constexpr int kReturnedFrom = 256 * 1024;
+/// How long a frame spends uploading pictures decoded ahead of being seen.
+constexpr std::chrono::milliseconds kUploadsAFrame{3};
+/// The largest scale at which a picture is shown at full sharpness: a kitchen's zoom (up to 1.4)
+/// shows the picture a little soft on a window of less than twice the design's size.
+constexpr float kSharpUpTo = 1.0f;
+
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// A quad that leaves every pixel as it was: clear (its premultiplied colour all zero, which an
+/// additive glow is not) or of no area (a popup scaled to nothing). Its picture need not even be
+/// loaded yet.
+bool drawsNothing(const eng::DrawRecord& rec) {
+    if (rec.color.r == 0 && rec.color.g == 0 && rec.color.b == 0 && rec.color.a == 0) return true;
+    const auto cross = [](eng::Vec2 o, eng::Vec2 a, eng::Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const auto& c = rec.corners;
+    return cross(c[0], c[1], c[2]) == 0 && cross(c[0], c[2], c[3]) == 0;
+}
+
+/// The box of a quad's corners.
+eng::Rect boundsOf(const eng::DrawRecord& rec) {
+    float x0 = rec.corners[0].x, x1 = x0, y0 = rec.corners[0].y, y1 = y0;
+    for (const eng::Vec2& c : rec.corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// The next smaller mipmap level: each pixel the mean of the (up to) four below it. Averaging
+/// premultiplied pixels is right for blending.
+Picture halve(const Picture& p) {
+    Picture out;
+    out.width = std::max(p.width / 2, 1);
+    out.height = std::max(p.height / 2, 1);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    const auto at = [&](int x, int y) {
+        return p.pixels.data() +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
+    };
+    std::uint8_t* o = out.pixels.data();
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = std::min(2 * y, p.height - 1), y1 = std::min(2 * y + 1, p.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = std::min(2 * x, p.width - 1), x1 = std::min(2 * x + 1, p.width - 1);
+            const std::uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
+            for (int k = 0; k < 4; ++k) *o++ = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+/// A picture and every mipmap level below it, made where it is decoded (on a worker) so that the
+/// GL thread only copies them in.
+std::optional<std::vector<Picture>> decodeWithMipmaps(const std::string& file, std::string* error) {
+    std::optional<Picture> top = decodePremultiplied(file, error);
+    if (!top) return std::nullopt;
+    std::vector<Picture> levels;
+    levels.push_back(std::move(*top));
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halve(levels.back()));
+    return levels;
+}
 
 }  // namespace
 
 GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
+    // Decoded pictures are large, short-lived and freed on another thread than the one that made
+    // them; left to the allocator's sliding threshold they stay in its per-thread pools after use
+    // and the game's resident memory only grows. From this size they go back to the system.
+    mallopt(M_MMAP_THRESHOLD, kReturnedFrom);
     // SDL_image sets up its decoders lazily, which is not safe from several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
@@ -119,7 +190,12 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible) {
+    const float before = mapping_.pixelsPerUnitY();
     mapping_ = ViewMapping::fit(visible, drawableWidth, drawableHeight);
+    // A larger window may want the finer levels that were left out: those pictures load again.
+    if (mapping_.pixelsPerUnitY() > before)
+        for (std::size_t id = 0; id < resident_.size(); ++id)
+            if (resident_[id].reduced) freeTexture(static_cast<eng::TextureId>(id));
 }
 
 void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps) {
@@ -141,40 +217,85 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void GlRenderer::uploadLevels(Resident& r, const std::vector<Picture>& levels, float density) {
+    // Pictures are drawn for screens of twice this window's density and more; the levels finer
+    // than the window shows at a scale of kSharpUpTo are left out, which quarters the memory and
+    // the copying of each.
+    std::size_t first = 0;
+    const float needed = mapping_.pixelsPerUnitY() * kSharpUpTo;
+    while (density > 0 && first + 1 < levels.size() && density / 2 >= needed) {
+        density /= 2;
+        ++first;
+    }
+    if (r.name == 0) glGenTextures(1, &r.name);
+    glBindTexture(GL_TEXTURE_2D, r.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t level = first; level < levels.size(); ++level) {
+        const Picture& p = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, p.width, p.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, p.pixels.data());
+    }
+    r.width = levels[first].width;
+    r.height = levels[first].height;
+    r.reduced = first > 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1 - first));
+}
+
 void GlRenderer::freeTexture(eng::TextureId id) {
     if (id >= resident_.size()) return;
     Resident& r = resident_[id];
     if (r.name) glDeleteTextures(1, &r.name);
     r.name = 0;
     r.width = r.height = 0;
+    r.reduced = false;
 }
 
 void GlRenderer::acceptDecoded(Decoded& d) {
     if (d.id >= resident_.size()) return;
     Resident& r = resident_[d.id];
     r.pending = false;
-    if (!d.picture) {
+    if (!d.levels) {
         if (!r.failed) spdlog::warn("cannot read picture {}: {}", textures_.entry(d.id).file, d.error);
         r.failed = true;
         return;
     }
     // Released while it was being decoded: it is not wanted any more.
     if (!textures_.entry(d.id).wanted || r.name) return;
-    upload(r, d.picture->width, d.picture->height, d.picture->pixels.data(), true);
+    uploadLevels(r, *d.levels, textures_.entry(d.id).density);
 }
 
 void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
     std::vector<Decoded> ready;
+    if (!wait) {
+        // Pictures decoded ahead of being seen: as many uploads as fit in a few milliseconds a
+        // frame, the rest at the next.
+        {
+            std::lock_guard lock(mutex_);
+            ready.swap(done_);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t i = 0;
+        for (; i < ready.size() && (i == 0 || std::chrono::steady_clock::now() - start < kUploadsAFrame); ++i)
+            acceptDecoded(ready[i]);
+        if (i < ready.size()) {
+            std::lock_guard lock(mutex_);
+            done_.insert(done_.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(i)),
+                         std::make_move_iterator(ready.end()));
+        }
+        return;
+    }
     {
         std::unique_lock lock(mutex_);
-        if (wait) {
-            workDone_.wait(lock, [&] {
-                if (until != eng::kWhiteTexture)
-                    for (const Decoded& d : done_)
-                        if (d.id == until) return true;
-                return queue_.empty() && inFlight_ == 0;
-            });
-        }
+        workDone_.wait(lock, [&] {
+            if (until != eng::kWhiteTexture)
+                for (const Decoded& d : done_)
+                    if (d.id == until) return true;
+            return queue_.empty() && inFlight_ == 0;
+        });
         ready.swap(done_);
     }
     for (Decoded& d : ready) acceptDecoded(d);
@@ -202,13 +323,13 @@ unsigned GlRenderer::bind(eng::TextureId id) {
         return r.name;
     }
     std::string error;
-    std::optional<Picture> picture = decodePremultiplied(e.file, &error);
-    if (!picture) {
+    std::optional<std::vector<Picture>> levels = decodeWithMipmaps(e.file, &error);
+    if (!levels) {
         spdlog::warn("cannot read picture {}: {}", e.file, error);
         r.failed = true;
         return 0;
     }
-    upload(r, picture->width, picture->height, picture->pixels.data(), true);
+    uploadLevels(r, *levels, e.density);
     return r.name;
 }
 
@@ -216,11 +337,36 @@ void GlRenderer::draw(const eng::DrawList& list) {
     for (eng::TextureId id : textures_.takeReleased()) freeTexture(id);
     takeDecoded(false);
 
+    // The pictures this frame shows for the first time (a new scene brings dozens) are decoded
+    // side by side on the workers; below, each is uploaded as soon as it is ready. Those of quads
+    // outside the view (or their clip), which show nothing yet, are decoded after them and
+    // uploaded over the next frames, so that the frame does not wait for them.
+    if (resident_.size() < textures_.size()) resident_.resize(textures_.size());
+    const eng::Rect view{0, 0, mapping_.visible.w, mapping_.visible.h};
+    const auto unseen = [&](const eng::DrawRecord& rec) {
+        const eng::Rect box = boundsOf(rec);
+        return !box.intersects(view) ||
+               (rec.clip != 0 && rec.clip < list.clips.size() && !box.intersects(list.clips[rec.clip]));
+    };
+    const auto notLoaded = [&](eng::TextureId id) {
+        return id < textures_.size() && !textures_.entry(id).file.empty() && !resident_[id].name;
+    };
+    std::vector<eng::TextureId> fresh, later;
+    for (const eng::DrawRecord& rec : list.records) {
+        if (drawsNothing(rec) || !notLoaded(rec.texture)) continue;
+        const Resident& r = resident_[rec.texture];
+        if (r.failed || r.pending) continue;
+        (unseen(rec) ? later : fresh).push_back(rec.texture);
+    }
+    fresh.insert(fresh.end(), later.begin(), later.end());
+    if (fresh.size() > 1 || !later.empty()) prefetch(fresh);
+
     // First resolve every texture (uploading as needed) and lay out the vertices of the whole
     // frame, so that it goes to the GPU in one buffer; records that draw nothing drop out.
     vertices_.clear();
     batches_.clear();
     for (const eng::DrawRecord& rec : list.records) {
+        if (drawsNothing(rec) || (notLoaded(rec.texture) && unseen(rec))) continue;
         const unsigned texture = bind(rec.texture);
         if (!texture) continue;
         const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
@@ -305,7 +451,7 @@ void GlRenderer::workerLoop() {
         ++inFlight_;
         lock.unlock();
         Decoded d{id, std::nullopt, {}};
-        d.picture = decodePremultiplied(file, &d.error);
+        d.levels = decodeWithMipmaps(file, &d.error);
         lock.lock();
         --inFlight_;
         done_.push_back(std::move(d));

@@ -18,8 +18,9 @@ namespace desktop {
 
 /// Draws the engine's frames with OpenGL ES 3: one shader, premultiplied alpha, one draw call for
 /// each run of records that share a texture and a clip. Pictures on disk are decoded on first
-/// use (or ahead of time by `prefetch`, on worker threads) and uploaded with mipmaps, since the
-/// camera shows them well below their size; program-filled textures follow their version.
+/// use, all those that a frame shows first side by side on worker threads (or ahead of time by
+/// `prefetch`), together with their mipmaps, since the camera shows them well below their size;
+/// program-filled textures follow their version.
 /// Needs a current GL context for its whole life, on the thread that calls it.
 class GlRenderer {
 public:
@@ -56,16 +57,18 @@ private:
         int height = 0;
         bool failed = false;   ///< a picture that could not be read: drawn as nothing
         bool pending = false;  ///< being decoded by a worker
+        bool reduced = false;  ///< its finest levels were left out for this window
     };
     struct Decoded {
         eng::TextureId id;
-        std::optional<Picture> picture;
+        std::optional<std::vector<Picture>> levels;  ///< the picture, then each mipmap level
         std::string error;
     };
 
     /// The GL texture to draw `id` with, uploading it first if needed; 0 when it draws nothing.
     unsigned bind(eng::TextureId id);
     void upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps);
+    void uploadLevels(Resident& r, const std::vector<Picture>& levels, float density);
     void freeTexture(eng::TextureId id);
     void takeDecoded(bool wait, eng::TextureId until = 0);
     void acceptDecoded(Decoded& d);
