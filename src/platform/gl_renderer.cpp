@@ -93,6 +93,17 @@ bool drawsNothing(const eng::DrawRecord& rec) {
     return cross(c[0], c[1], c[2]) == 0 && cross(c[0], c[2], c[3]) == 0;
 }
 
+/// How many of its finest levels a picture of `density` pixels per design unit can do without on
+/// a window that needs `needed`.
+std::size_t finerThanNeeded(float density, std::size_t levels, float needed) {
+    std::size_t k = 0;
+    while (density > 0 && k + 1 < levels && density / 2 >= needed) {
+        density /= 2;
+        ++k;
+    }
+    return k;
+}
+
 /// The box of a quad's corners.
 eng::Rect boundsOf(const eng::DrawRecord& rec) {
     float x0 = rec.corners[0].x, x1 = x0, y0 = rec.corners[0].y, y1 = y0;
@@ -171,6 +182,7 @@ GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     mapping_ =
         ViewMapping::fit({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])}, viewport[2], viewport[3]);
+    needed_ = mapping_.pixelsPerUnitY() * kSharpUpTo;
 }
 
 GlRenderer::~GlRenderer() {
@@ -192,6 +204,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible) {
     const float before = mapping_.pixelsPerUnitY();
     mapping_ = ViewMapping::fit(visible, drawableWidth, drawableHeight);
+    needed_ = mapping_.pixelsPerUnitY() * kSharpUpTo;
     // A larger window may want the finer levels that were left out: those pictures load again.
     if (mapping_.pixelsPerUnitY() > before)
         for (std::size_t id = 0; id < resident_.size(); ++id)
@@ -221,12 +234,7 @@ void GlRenderer::uploadLevels(Resident& r, const std::vector<Picture>& levels, f
     // Pictures are drawn for screens of twice this window's density and more; the levels finer
     // than the window shows at a scale of kSharpUpTo are left out, which quarters the memory and
     // the copying of each.
-    std::size_t first = 0;
-    const float needed = mapping_.pixelsPerUnitY() * kSharpUpTo;
-    while (density > 0 && first + 1 < levels.size() && density / 2 >= needed) {
-        density /= 2;
-        ++first;
-    }
+    const std::size_t first = finerThanNeeded(density, levels.size(), needed_.load());
     if (r.name == 0) glGenTextures(1, &r.name);
     glBindTexture(GL_TEXTURE_2D, r.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -265,7 +273,7 @@ void GlRenderer::acceptDecoded(Decoded& d) {
     }
     // Released while it was being decoded: it is not wanted any more.
     if (!textures_.entry(d.id).wanted || r.name) return;
-    uploadLevels(r, *d.levels, textures_.entry(d.id).density);
+    uploadLevels(r, *d.levels, d.density);
 }
 
 void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
@@ -446,12 +454,18 @@ void GlRenderer::workerLoop() {
     for (;;) {
         workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        auto [id, file] = std::move(queue_.front());
+        Wanted w = std::move(queue_.front());
         queue_.pop_front();
         ++inFlight_;
         lock.unlock();
-        Decoded d{id, std::nullopt, {}};
-        d.levels = decodeWithMipmaps(file, &d.error);
+        Decoded d{w.id, std::nullopt, {}, w.density};
+        d.levels = decodeWithMipmaps(w.file, &d.error);
+        // The levels the window will not show are let go here, so that what waits for upload is small.
+        if (d.levels) {
+            const std::size_t k = finerThanNeeded(d.density, d.levels->size(), needed_.load());
+            d.levels->erase(d.levels->begin(), d.levels->begin() + static_cast<std::ptrdiff_t>(k));
+            d.density /= static_cast<float>(1u << k);
+        }
         lock.lock();
         --inFlight_;
         done_.push_back(std::move(d));
@@ -470,7 +484,7 @@ void GlRenderer::prefetch(const std::vector<eng::TextureId>& ids) {
             Resident& r = resident_[id];
             if (e.file.empty() || r.name || r.failed || r.pending) continue;
             r.pending = true;
-            queue_.emplace_back(id, e.file);
+            queue_.push_back({id, e.file, e.density});
             ++queued;
         }
     }

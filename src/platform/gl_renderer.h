@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -63,6 +64,12 @@ private:
         eng::TextureId id;
         std::optional<std::vector<Picture>> levels;  ///< the picture, then each mipmap level
         std::string error;
+        float density = 0;  ///< of the first level
+    };
+    struct Wanted {
+        eng::TextureId id;
+        std::string file;
+        float density;
     };
 
     /// The GL texture to draw `id` with, uploading it first if needed; 0 when it draws nothing.
@@ -104,7 +111,8 @@ private:
     std::mutex mutex_;
     std::condition_variable workAvailable_;
     std::condition_variable workDone_;
-    std::deque<std::pair<eng::TextureId, std::string>> queue_;
+    std::deque<Wanted> queue_;
+    std::atomic<float> needed_{1};  ///< pixels per design unit that the window shows
     std::vector<Decoded> done_;
     std::size_t inFlight_ = 0;
     bool stopping_ = false;
