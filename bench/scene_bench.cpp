@@ -139,7 +139,7 @@ private:
 };
 
 /// A steady stretch of a scene: the engine alone (update plus draw list, no GL), then drawn.
-void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, int frames = 300) {
+void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, int frames = 120) {
     eng::DrawList list;
     std::vector<double> engineMs;
     for (int i = 0; i < frames; ++i) {
@@ -210,8 +210,12 @@ void openScene(const std::string& name, support::HeadlessGame& game, Meter& mete
     report(name + ".scene_change", msSince(t), "ms");
 }
 
-/// Taps everything of the decoration that can be tapped: each category's icon, then each item
-/// of its strip that is in view, so that the creation carries as much as it can.
+/// Items applied from each category's strip, and frames of each steady stretch: enough for the
+/// busiest frames, few enough for a run of a few minutes on software GL.
+constexpr std::size_t kItemsACategory = 3;
+
+/// Taps what the decoration offers: each category's icon, then the first items of its strip that
+/// are in view, so that the creation carries much.
 void decorateAll(support::HeadlessGame& game) {
     auto visible = [&](const std::string& part) {
         std::vector<eng::Vec2> at;
@@ -227,7 +231,7 @@ void decorateAll(support::HeadlessGame& game) {
         game.tap(icon);
         game.seconds(2.6);
         const std::vector<eng::Vec2> thumbs = visible("DecoSubThmb_");
-        for (std::size_t i = 0; i < thumbs.size() && i < 6; ++i) {
+        for (std::size_t i = 0; i < thumbs.size() && i < kItemsACategory; ++i) {
             game.tap(thumbs[i]);
             game.seconds(1.9);
         }
