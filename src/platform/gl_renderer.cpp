@@ -139,18 +139,74 @@ Picture halve(const Picture& p) {
     return out;
 }
 
-/// A picture and every mipmap level below it, made where it is decoded (on a worker) so that the
-/// GL thread only copies them in.
-std::optional<std::vector<Picture>> decodeWithMipmaps(const std::string& file, std::string* error) {
-    std::optional<Picture> top = decodePremultiplied(file, error);
-    if (!top) return std::nullopt;
+/// How many mipmap levels a picture of this size has, down to 1 x 1.
+std::size_t levelCount(int width, int height) {
+    std::size_t n = 1;
+    for (; width > 1 || height > 1; ++n) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return n;
+}
+
+/// Atlas pages: pictures shown at most kInPageUpTo pixels either way share pages of kPageSize
+/// pixels. Each lies in a cell aligned to kCellStep pixels and padded by as many, into which its
+/// edge pixels are drawn out: each of the page's kPageLevels levels then holds the cell's own
+/// levels exactly, and sampling at a picture's edge finds its own edge, as in a texture of its own.
+constexpr int kPageSize = 2048;
+constexpr int kPageLevels = 4;
+constexpr int kCellStep = 1 << (kPageLevels - 1);
+constexpr int kInPageUpTo = 512;
+
+int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+/// The levels of the atlas cell that holds `p`.
+std::vector<Picture> cellLevels(const Picture& p) {
+    Picture cell;
+    cell.width = roundUp(p.width + 2 * kCellStep, kCellStep);
+    cell.height = roundUp(p.height + 2 * kCellStep, kCellStep);
+    cell.pixels.resize(static_cast<std::size_t>(cell.width) * static_cast<std::size_t>(cell.height) * 4);
+    const auto rowOf = [](int width, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    };
+    for (int y = 0; y < cell.height; ++y) {
+        std::uint8_t* row = cell.pixels.data() + rowOf(cell.width, y);
+        const std::uint8_t* first = p.pixels.data() + rowOf(p.width, std::clamp(y - kCellStep, 0, p.height - 1));
+        const std::uint8_t* last = first + static_cast<std::size_t>(p.width - 1) * 4;
+        for (int x = 0; x < kCellStep; ++x) std::copy_n(first, 4, row + x * 4);
+        std::copy_n(first, static_cast<std::size_t>(p.width) * 4, row + kCellStep * 4);
+        for (int x = kCellStep + p.width; x < cell.width; ++x) std::copy_n(last, 4, row + x * 4);
+    }
     std::vector<Picture> levels;
-    levels.push_back(std::move(*top));
-    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(halve(levels.back()));
+    levels.push_back(std::move(cell));
+    while (levels.size() < kPageLevels) levels.push_back(halve(levels.back()));
     return levels;
 }
 
 }  // namespace
+
+std::optional<GlRenderer::Levels> GlRenderer::load(const std::string& file, float density, float needed,
+                                                   std::string* error) {
+    std::optional<Picture> top = decodePremultiplied(file, error);
+    if (!top) return std::nullopt;
+    // Pictures are drawn for screens of twice this window's density and more; the levels finer
+    // than the window shows at a scale of kSharpUpTo are left out, which quarters the memory and
+    // the copying of each.
+    const std::size_t finer = finerThanNeeded(density, levelCount(top->width, top->height), needed);
+    for (std::size_t k = 0; k < finer; ++k) top = halve(*top);
+    Levels out;
+    out.reduced = finer > 0;
+    out.width = top->width;
+    out.height = top->height;
+    if (std::max(top->width, top->height) <= kInPageUpTo) {
+        out.cell = true;
+        out.levels = cellLevels(*top);
+        return out;
+    }
+    out.levels.push_back(std::move(*top));
+    while (out.levels.back().width > 1 || out.levels.back().height > 1) out.levels.push_back(halve(out.levels.back()));
+    return out;
+}
 
 GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
     // Decoded pictures are large, short-lived and freed on another thread than the one that made
@@ -194,7 +250,9 @@ GlRenderer::~GlRenderer() {
     workAvailable_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (Resident& r : resident_)
-        if (r.name) glDeleteTextures(1, &r.name);
+        if (r.name && r.page < 0) glDeleteTextures(1, &r.name);
+    for (Page& page : pages_)
+        if (page.name) glDeleteTextures(1, &page.name);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
@@ -230,34 +288,104 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GlRenderer::uploadLevels(Resident& r, const std::vector<Picture>& levels, float density) {
-    // Pictures are drawn for screens of twice this window's density and more; the levels finer
-    // than the window shows at a scale of kSharpUpTo are left out, which quarters the memory and
-    // the copying of each.
-    const std::size_t first = finerThanNeeded(density, levels.size(), needed_.load());
+void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
+    r.reduced = levels.reduced;
+    if (levels.cell) {
+        placeInPage(r, levels);
+        return;
+    }
     if (r.name == 0) glGenTextures(1, &r.name);
     glBindTexture(GL_TEXTURE_2D, r.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (std::size_t level = first; level < levels.size(); ++level) {
-        const Picture& p = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level - first), GL_RGBA8, p.width, p.height, 0, GL_RGBA,
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const Picture& p = levels.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, p.width, p.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, p.pixels.data());
     }
-    r.width = levels[first].width;
-    r.height = levels[first].height;
-    r.reduced = first > 0;
+    r.width = levels.width;
+    r.height = levels.height;
+    r.uv = {0, 0, 1, 1};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1 - first));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.levels.size() - 1));
+}
+
+void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
+    const int w = levels.levels.front().width, h = levels.levels.front().height;
+    const auto takeCell = [&](Page& page) -> std::optional<Cell> {
+        for (auto it = page.spare.begin(); it != page.spare.end(); ++it) {
+            if (it->w < w || it->h < h) continue;
+            const Cell cell = *it;
+            page.spare.erase(it);
+            return cell;
+        }
+        if (page.shelfX + w > kPageSize) {
+            page.shelfY += page.shelfHeight;
+            page.shelfX = page.shelfHeight = 0;
+        }
+        if (page.shelfY + h > kPageSize) return std::nullopt;
+        const Cell cell{page.shelfX, page.shelfY, w, h};
+        page.shelfX += w;
+        page.shelfHeight = std::max(page.shelfHeight, h);
+        return cell;
+    };
+    std::optional<Cell> cell;
+    std::size_t at = 0;
+    for (; at < pages_.size() && !cell; ++at)
+        if (pages_[at].name) cell = takeCell(pages_[at]);
+    if (cell) {
+        --at;
+    } else {
+        at = static_cast<std::size_t>(
+            std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.name; }) - pages_.begin());
+        if (at == pages_.size()) pages_.emplace_back();
+        Page& page = pages_[at];
+        glGenTextures(1, &page.name);
+        glBindTexture(GL_TEXTURE_2D, page.name);
+        glTexStorage2D(GL_TEXTURE_2D, kPageLevels, GL_RGBA8, kPageSize, kPageSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
+        cell = takeCell(page);
+    }
+    Page& page = pages_[at];
+    ++page.users;
+    glBindTexture(GL_TEXTURE_2D, page.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const Picture& p = levels.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), cell->x >> level, cell->y >> level, p.width, p.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, p.pixels.data());
+    }
+    r.name = page.name;
+    r.page = static_cast<int>(at);
+    r.cell = *cell;
+    r.width = levels.width;
+    r.height = levels.height;
+    constexpr float size = kPageSize;
+    r.uv = {static_cast<float>(cell->x + kCellStep) / size, static_cast<float>(cell->y + kCellStep) / size,
+            static_cast<float>(levels.width) / size, static_cast<float>(levels.height) / size};
 }
 
 void GlRenderer::freeTexture(eng::TextureId id) {
     if (id >= resident_.size()) return;
     Resident& r = resident_[id];
-    if (r.name) glDeleteTextures(1, &r.name);
+    if (r.page >= 0) {
+        Page& page = pages_[static_cast<std::size_t>(r.page)];
+        page.spare.push_back(r.cell);
+        if (--page.users == 0) {
+            glDeleteTextures(1, &page.name);
+            page = Page{};
+        }
+    } else if (r.name) {
+        glDeleteTextures(1, &r.name);
+    }
     r.name = 0;
+    r.page = -1;
     r.width = r.height = 0;
     r.reduced = false;
 }
@@ -273,7 +401,7 @@ void GlRenderer::acceptDecoded(Decoded& d) {
     }
     // Released while it was being decoded: it is not wanted any more.
     if (!textures_.entry(d.id).wanted || r.name) return;
-    uploadLevels(r, *d.levels, d.density);
+    uploadLevels(r, *d.levels);
 }
 
 void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
@@ -331,13 +459,13 @@ unsigned GlRenderer::bind(eng::TextureId id) {
         return r.name;
     }
     std::string error;
-    std::optional<std::vector<Picture>> levels = decodeWithMipmaps(e.file, &error);
+    const std::optional<Levels> levels = load(e.file, e.density, needed_.load(), &error);
     if (!levels) {
         spdlog::warn("cannot read picture {}: {}", e.file, error);
         r.failed = true;
         return 0;
     }
-    uploadLevels(r, *levels, e.density);
+    uploadLevels(r, *levels);
     return r.name;
 }
 
@@ -377,6 +505,7 @@ void GlRenderer::draw(const eng::DrawList& list) {
         if (drawsNothing(rec) || (notLoaded(rec.texture) && unseen(rec))) continue;
         const unsigned texture = bind(rec.texture);
         if (!texture) continue;
+        const eng::Rect uv = rec.texture < resident_.size() ? resident_[rec.texture].uv : eng::Rect{0, 0, 1, 1};
         const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
         const std::size_t quad = vertices_.size() / 4;
         if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
@@ -384,8 +513,8 @@ void GlRenderer::draw(const eng::DrawList& list) {
         ++batches_.back().quads;
         for (int i = 0; i < 4; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, rec.uv[k].x, rec.uv[k].y, rec.color.r, rec.color.g,
-                                 rec.color.b, rec.color.a});
+            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, uv.x + rec.uv[k].x * uv.w,
+                                 uv.y + rec.uv[k].y * uv.h, rec.color.r, rec.color.g, rec.color.b, rec.color.a});
         }
     }
 
@@ -458,14 +587,8 @@ void GlRenderer::workerLoop() {
         queue_.pop_front();
         ++inFlight_;
         lock.unlock();
-        Decoded d{w.id, std::nullopt, {}, w.density};
-        d.levels = decodeWithMipmaps(w.file, &d.error);
-        // The levels the window will not show are let go here, so that what waits for upload is small.
-        if (d.levels) {
-            const std::size_t k = finerThanNeeded(d.density, d.levels->size(), needed_.load());
-            d.levels->erase(d.levels->begin(), d.levels->begin() + static_cast<std::ptrdiff_t>(k));
-            d.density /= static_cast<float>(1u << k);
-        }
+        Decoded d{w.id, std::nullopt, {}};
+        d.levels = load(w.file, w.density, needed_.load(), &d.error);
         lock.lock();
         --inFlight_;
         done_.push_back(std::move(d));
