@@ -426,13 +426,20 @@ void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
     }
     {
         std::unique_lock lock(mutex_);
+        const auto awaited = [&] {
+            return std::find_if(done_.begin(), done_.end(), [&](const Decoded& d) { return d.id == until; });
+        };
         workDone_.wait(lock, [&] {
-            if (until != eng::kWhiteTexture)
-                for (const Decoded& d : done_)
-                    if (d.id == until) return true;
-            return queue_.empty() && inFlight_ == 0;
+            return (until != eng::kWhiteTexture && awaited() != done_.end()) || (queue_.empty() && inFlight_ == 0);
         });
-        ready.swap(done_);
+        if (until == eng::kWhiteTexture) {
+            ready.swap(done_);
+        } else if (const auto it = awaited(); it != done_.end()) {
+            // Only the picture waited for: the others decoded meanwhile, which this frame may
+            // not show, are uploaded within the frames' allowance.
+            ready.push_back(std::move(*it));
+            done_.erase(it);
+        }
     }
     for (Decoded& d : ready) acceptDecoded(d);
 }
