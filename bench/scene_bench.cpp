@@ -34,6 +34,14 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
+/// The game thread's CPU time in milliseconds: on a loaded machine a frame's wall time also holds
+/// the time the thread waited for a core, which this leaves out.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 /// Milliseconds since this process was started, from the kernel's start time (10 ms steps).
 double msSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
@@ -75,6 +83,7 @@ struct Sample {
     double list = 0;    ///< building the draw list
     double submit = 0;  ///< the renderer's own work: uploads and the calls, before GL has finished them
     double gl = 0;      ///< the renderer, to completion
+    double ownCpu = 0;  ///< the game thread's CPU time in update, draw list and submit
     int calls = 0;
     std::size_t records = 0;
 };
@@ -104,6 +113,7 @@ public:
         samples_.clear();
         on_ = true;
         last_ = Clock::now();
+        lastCpu_ = threadCpuMs();
     }
     void stop() { on_ = false; }
     const std::vector<Sample>& samples() const { return samples_; }
@@ -112,21 +122,25 @@ private:
     void drawFrame() {
         Sample s;
         const auto t0 = Clock::now();
+        const double cpu0 = threadCpuMs();
         s.update = std::chrono::duration<double, std::milli>(t0 - last_).count();
         renderer_->resize(window_->drawableWidth(), window_->drawableHeight(), game_.engine().visibleSize());
         game_.engine().draw(list_);
         const auto t1 = Clock::now();
         renderer_->draw(list_);
         const auto t15 = Clock::now();
+        const double cpu15 = threadCpuMs();
         glFinish();
         const auto t2 = Clock::now();
         s.list = std::chrono::duration<double, std::milli>(t1 - t0).count();
         s.submit = std::chrono::duration<double, std::milli>(t15 - t1).count();
         s.gl = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        s.ownCpu = cpu15 - cpu0 + (cpu0 - lastCpu_);
         s.calls = renderer_->drawCalls();
         s.records = list_.records.size();
         samples_.push_back(s);
         last_ = t2;
+        lastCpu_ = threadCpuMs();
     }
 
     support::HeadlessGame& game_;
@@ -136,6 +150,7 @@ private:
     std::vector<Sample> samples_;
     bool on_ = false;
     Clock::time_point last_;
+    double lastCpu_ = 0;
 };
 
 /// A steady stretch of a scene: the engine alone (update plus draw list, no GL), then drawn.
@@ -151,12 +166,13 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
     meter.start();
     game.frames(frames);
     meter.stop();
-    std::vector<double> gl, whole, own;
+    std::vector<double> gl, whole, own, cpu;
     int calls = 0;
     std::size_t records = 0;
     for (const Sample& s : meter.samples()) {
         gl.push_back(s.gl);
         own.push_back(s.update + s.list + s.submit);
+        cpu.push_back(s.ownCpu);
         whole.push_back(s.update + s.list + s.gl);
         calls = std::max(calls, s.calls);
         records = std::max(records, s.records);
@@ -166,6 +182,7 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
     report(name + ".gl.median", median(gl), "ms");
     report(name + ".frame.max", *std::max_element(whole.begin(), whole.end()), "ms");
     report(name + ".own_work.max", *std::max_element(own.begin(), own.end()), "ms");
+    report(name + ".own_cpu.max", *std::max_element(cpu.begin(), cpu.end()), "ms");
     report(name + ".draw_calls.max", calls, "calls");
     report(name + ".records.max", static_cast<double>(records), "records");
 }
@@ -177,13 +194,15 @@ void frameLimits(const std::string& name, const std::vector<Sample>& samples) {
     report(name + ".first_frame.update", first.update, "ms");
     report(name + ".first_frame.submit", first.submit, "ms");
     report(name + ".first_frame.gl", first.gl, "ms");
-    double worst = 0, worstOwn = 0;
+    double worst = 0, worstOwn = 0, worstCpu = 0;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         worst = std::max(worst, samples[i].update + samples[i].list + samples[i].gl);
         worstOwn = std::max(worstOwn, samples[i].update + samples[i].list + samples[i].submit);
+        worstCpu = std::max(worstCpu, samples[i].ownCpu);
     }
     report(name + ".later_frame.max", worst, "ms");
     report(name + ".later_frame.own_work.max", worstOwn, "ms");
+    report(name + ".later_frame.own_cpu.max", worstCpu, "ms");
     report(name + ".resident", static_cast<double>(statusKb("VmRSS")) / 1024.0, "MB");
     int calls = 0;
     for (const Sample& s : samples) calls = std::max(calls, s.calls);
