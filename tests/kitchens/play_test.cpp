@@ -1,4 +1,4 @@
-// The kitchens played from the map and back by the touch bot and the finger, at the frame sizes of
+// Each kitchen played from the map and back by the touch bot and the finger, at the frame sizes of
 // a wide phone, a tablet and a long phone: a walk-in served as she asked, and an order from the
 // book served with a wrong item.
 
@@ -88,86 +88,94 @@ void openMap(Game& g, int bakery) {
     g.game.seconds(1.3);
 }
 
-TEST(Kitchens, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
-    for (const Kitchen& k : kKitchens) {
-        for (const eng::Size frame : kFrames) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
-            Game g(*k.names, frame);
-            openMap(g, k.bakery);
-            ASSERT_TRUE(g.tap(fmt::format("LevelScreen_Icon_{}.png", k.bakery)));
-            g.game.seconds(5);
-            ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", k.names->code)));
-            g.game.seconds(0.5);
-            ASSERT_EQ(g.scene(), k.names->className);
+/// Each kitchen is a test of its own, so that they run side by side.
+class Walkins : public testing::TestWithParam<Kitchen> {};
+class BookOrders : public testing::TestWithParam<Kitchen> {};
 
-            g.cook();
-            g.game.seconds(1.6);
-            // The order, as she asked for it, is in the order book.
-            ASSERT_TRUE(g.tap("OrderBookIcon.png"));
-            g.game.seconds(2.5);
-            const auto order = k.ask ? k.ask(g) : asked(g);
-            ASSERT_FALSE(order.empty()) << "the order is in view";
-            ASSERT_TRUE(g.tap("ClosePopupButton.png"));
-            g.game.seconds(1.5);
-            const std::size_t count = order.size();
-            ASSERT_LE(count, 3u);
-            // The doll's crown and trim wait for her bodice.
-            auto sorted = order;
-            std::sort(sorted.begin(), sorted.end());
-            if (k.names->code == app::kDollCake &&
-                std::none_of(sorted.begin(), sorted.end(), [](auto p) { return p.first == 3; }) &&
-                std::any_of(sorted.begin(), sorted.end(), [](auto p) { return p.first >= 4; }))
-                decorate(g, 3, 1);
-            if (k.ready) k.ready(g);
-            for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
+std::string kitchenName(const testing::TestParamInfo<Kitchen>& info) { return info.param.names->className; }
+void PrintTo(const Kitchen& k, std::ostream* out) { *out << k.names->className; }
 
-            const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
-            ASSERT_TRUE(g.tap("CommonDoneButton.png"));
-            ASSERT_TRUE(g.until([&] { return g.find("SubPopupCloseBtn.png").has_value(); }, 40))
-                << "the double-coins offer";
-            g.game.seconds(1);
-            const orders::Reward pay = count == 1   ? orders::Reward{100, 50}
-                                       : count == 2 ? orders::Reward{80, 40}
-                                                    : orders::Reward{70, 30};
-            EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
-            EXPECT_EQ(g.state().TotalStar, stars + pay.stars);
-            ASSERT_TRUE(g.tap("SubPopupCloseBtn.png"));
-            EXPECT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 8));
-        }
+TEST_P(Walkins, AWalkInServedAsSheAskedIsPaidInTheKitchenAtEveryFrameSize) {
+    const Kitchen& k = GetParam();
+    for (const eng::Size frame : kFrames) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
+        Game g(*k.names, frame);
+        openMap(g, k.bakery);
+        ASSERT_TRUE(g.tap(fmt::format("LevelScreen_Icon_{}.png", k.bakery)));
+        g.game.seconds(5);
+        ASSERT_TRUE(g.tap(fmt::format("ContestPopupItem_{}_1.png", k.names->code)));
+        g.game.seconds(0.5);
+        ASSERT_EQ(g.scene(), k.names->className);
+
+        g.cook();
+        g.game.seconds(1.6);
+        // The order, as she asked for it, is in the order book.
+        ASSERT_TRUE(g.tap("OrderBookIcon.png"));
+        g.game.seconds(2.5);
+        const auto order = k.ask ? k.ask(g) : asked(g);
+        ASSERT_FALSE(order.empty()) << "the order is in view";
+        ASSERT_TRUE(g.tap("ClosePopupButton.png"));
+        g.game.seconds(1.5);
+        const std::size_t count = order.size();
+        ASSERT_LE(count, 3u);
+        // The doll's crown and trim wait for her bodice.
+        auto sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        if (k.names->code == app::kDollCake &&
+            std::none_of(sorted.begin(), sorted.end(), [](auto p) { return p.first == 3; }) &&
+            std::any_of(sorted.begin(), sorted.end(), [](auto p) { return p.first >= 4; }))
+            decorate(g, 3, 1);
+        if (k.ready) k.ready(g);
+        for (auto [c, n] : sorted) (k.item ? k.item : decorate)(g, c, n);
+
+        const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(g.until([&] { return g.find("SubPopupCloseBtn.png").has_value(); }, 40))
+            << "the double-coins offer";
+        g.game.seconds(1);
+        const orders::Reward pay = count == 1   ? orders::Reward{100, 50}
+                                   : count == 2 ? orders::Reward{80, 40}
+                                                : orders::Reward{70, 30};
+        EXPECT_EQ(g.state().TotalCoin, coins + pay.coins);
+        EXPECT_EQ(g.state().TotalStar, stars + pay.stars);
+        ASSERT_TRUE(g.tap("SubPopupCloseBtn.png"));
+        EXPECT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 8));
     }
 }
 
-TEST(Kitchens, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
-    for (const Kitchen& k : kBookKitchens) {
-        for (const eng::Size frame : kFrames) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
-            Game g(*k.names, frame);
-            saveOrder(g.game, {.OrderCustomer = 2,
-                               .OrderScene = k.names->code,
-                               .OrderCategory = {2},
-                               .OrderCategoryItem = {3},
-                               .OrderExtra1 = k.extra1,
-                               .OrderExtra2 = k.extra2});
-            openMap(g, k.bakery);
-            ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
-            g.game.seconds(1);
-            ASSERT_TRUE(g.tap("OrderBookBtn.png"));
-            g.game.seconds(0.5);
-            ASSERT_EQ(g.scene(), k.names->className);
+TEST_P(BookOrders, AnOrderFromTheBookWithAWrongItemIsPaidForTheProductAloneAtEveryFrameSize) {
+    const Kitchen& k = GetParam();
+    for (const eng::Size frame : kFrames) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", k.names->className, frame.w, frame.h));
+        Game g(*k.names, frame);
+        saveOrder(g.game, {.OrderCustomer = 2,
+                           .OrderScene = k.names->code,
+                           .OrderCategory = {2},
+                           .OrderCategoryItem = {3},
+                           .OrderExtra1 = k.extra1,
+                           .OrderExtra2 = k.extra2});
+        openMap(g, k.bakery);
+        ASSERT_TRUE(g.tap("LevelOrderBtn.png"));
+        g.game.seconds(1);
+        ASSERT_TRUE(g.tap("OrderBookBtn.png"));
+        g.game.seconds(0.5);
+        ASSERT_EQ(g.scene(), k.names->className);
 
-            g.cook();
-            g.game.seconds(1.6);
-            if (k.ready) k.ready(g);
-            (k.item ? k.item : decorate)(g, 2, 4);
-            const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
-            ASSERT_TRUE(g.tap("CommonDoneButton.png"));
-            ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));
-            EXPECT_TRUE(g.until([&] { return g.find("SusccesStump_2.png").has_value(); }, 5)) << "a wrong item";
-            ASSERT_TRUE(g.until([&] { return g.state().MaxOrder == 0; }, 15));
-            EXPECT_EQ(g.state().TotalCoin, coins + 100);
-            EXPECT_EQ(g.state().TotalStar, stars + 50);
-        }
+        g.cook();
+        g.game.seconds(1.6);
+        if (k.ready) k.ready(g);
+        (k.item ? k.item : decorate)(g, 2, 4);
+        const int coins = g.state().TotalCoin, stars = g.state().TotalStar;
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(g.until([&] { return g.scene() == "LevelScreen"; }, 16));
+        EXPECT_TRUE(g.until([&] { return g.find("SusccesStump_2.png").has_value(); }, 5)) << "a wrong item";
+        ASSERT_TRUE(g.until([&] { return g.state().MaxOrder == 0; }, 15));
+        EXPECT_EQ(g.state().TotalCoin, coins + 100);
+        EXPECT_EQ(g.state().TotalStar, stars + 50);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, Walkins, testing::ValuesIn(kKitchens), kitchenName);
+INSTANTIATE_TEST_SUITE_P(Kitchens, BookOrders, testing::ValuesIn(kBookKitchens), kitchenName);
 
 }  // namespace
