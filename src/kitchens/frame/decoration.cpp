@@ -28,7 +28,6 @@ PanelTable panelTable(const DecorationTable& t) {
     PanelTable p{.iconImage = t.iconImage,
                  .markerImage = t.markerImage,
                  .thumbImage = t.thumbImage,
-                 .itemImage = t.itemImage,
                  .categories = {},
                  .itemLock = t.itemLock,
                  .iconList = t.iconList,

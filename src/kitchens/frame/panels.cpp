@@ -182,25 +182,7 @@ bool DecorationPanels::iconListTap(Vec2 now, Vec2 down, Vec2 screen) {
     return false;
 }
 
-DecorationPanels::~DecorationPanels() {
-    for (eng::Images::Image* image : heldItems_) host_.ctx.images.release(image);
-}
-
-void DecorationPanels::holdItems(int c) {
-    eng::Images& images = host_.ctx.images;
-    for (eng::Images::Image* image : heldItems_) images.release(image);
-    heldItems_.clear();
-    if (table_.itemImage.empty()) return;
-    for (int n = 1; n <= items(c); ++n) {
-        const std::string name = fmt::format(fmt::runtime(table_.itemImage), c, n);
-        if (!images.contains(name)) continue;
-        heldItems_.push_back(images.find(name));
-        images.retain(heldItems_.back());
-    }
-}
-
 void DecorationPanels::choose(int c) {
-    holdItems(c);
     Sprite& chosen = icon(c);
     marker_->setScale(0);
     host_.lock(kCategoryLock);

@@ -38,10 +38,7 @@ struct PanelCategory {
 struct PanelTable {
     std::string iconImage;  ///< with {} for the category
     std::string markerImage = "CackDecoIcon_0.png";
-    std::string thumbImage;  ///< with {} for the category and {} for the item
-    /// The pictures a chosen item brings, the same way: those of the open strip are held, so that
-    /// they load before an item is tapped. None if empty.
-    std::string itemImage{};
+    std::string thumbImage;                 ///< with {} for the category and {} for the item
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
     /// The icons stand in a scrolling list on the main panel, the last lowest, and a tap on one
@@ -62,9 +59,6 @@ public:
     using Chosen = std::function<void(int, int)>;
 
     DecorationPanels(PanelHost host, PanelTable table, Chosen chosen);
-    ~DecorationPanels();
-    DecorationPanels(const DecorationPanels&) = delete;
-    DecorationPanels& operator=(const DecorationPanels&) = delete;
 
     /// The main panel and Done slide in after `wait`; `arrived` runs when the main panel is in.
     void slideIn(double wait, std::function<void()> arrived);
@@ -118,8 +112,6 @@ private:
         std::vector<eng::Sprite*> thumbs;  ///< 1 to the category's count; 0 unused
     };
     void choose(int category);
-    /// Holds the item pictures of `category` in place of those held before.
-    void holdItems(int category);
     std::string iconName(int category) const;
     void openStrip();
     Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
@@ -139,7 +131,6 @@ private:
     eng::Sprite* done_ = nullptr;
     int decoCategory_ = 0;
     int decoItem_ = 0;
-    std::vector<eng::Images::Image*> heldItems_;
 };
 
 }  // namespace kitchen
