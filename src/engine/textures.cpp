@@ -45,19 +45,6 @@ void Textures::release(TextureId id) {
     released_.push_back(id);
 }
 
-void Textures::want(TextureId id) {
-    Entry& e = entries_[id];
-    e.wanted = true;
-    if (e.file.empty() || e.held) return;
-    e.held = true;
-    held_.push_back(id);
-}
-
 std::vector<TextureId> Textures::takeReleased() { return std::exchange(released_, {}); }
-
-std::vector<TextureId> Textures::takeHeld() {
-    for (TextureId id : held_) entries_[id].held = false;
-    return std::exchange(held_, {});
-}
 
 }  // namespace eng

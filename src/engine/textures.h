@@ -21,7 +21,6 @@ public:
         std::uint32_t version = 0;         ///< bumped whenever a program-filled texture changes
         std::vector<std::uint8_t> pixels;  ///< RGBA, premultiplied, row 0 at the top
         bool wanted = true;                ///< false once purged; the renderer may drop its copy
-        bool held = false;                 ///< taken up by a sprite since the last `takeHeld`
     };
 
     Textures();
@@ -39,18 +38,13 @@ public:
     /// Marks a file texture as no longer needed; the renderer frees it at its next frame and
     /// reloads it from disk if it is drawn again.
     void release(TextureId id);
-    /// Marks a texture as needed again: a sprite holds it, though it may not show it yet.
-    void want(TextureId id);
+    void want(TextureId id) { entries_[id].wanted = true; }
     /// The textures released since the last call.
     std::vector<TextureId> takeReleased();
-    /// The file textures wanted since the last call, each once: a renderer loads them ahead of the
-    /// frame that first shows them.
-    std::vector<TextureId> takeHeld();
 
 private:
     std::vector<Entry> entries_;
     std::vector<TextureId> released_;
-    std::vector<TextureId> held_;
 };
 
 }  // namespace eng

@@ -501,10 +501,6 @@ void GlRenderer::draw(const eng::DrawList& list) {
         if (r.failed || r.pending) continue;
         (unseen(rec) ? later : fresh).push_back(rec.texture);
     }
-    // Pictures the scene's sprites hold but do not show yet (hidden, waiting, or out of view)
-    // come last, so that the frame that first shows them finds them uploaded.
-    for (eng::TextureId id : textures_.takeHeld())
-        if (notLoaded(id)) later.push_back(id);
     fresh.insert(fresh.end(), later.begin(), later.end());
     if (fresh.size() > 1 || !later.empty()) prefetch(fresh);
 

@@ -111,40 +111,6 @@ TEST(Images, PurgeNeverTakesAPictureFromALiveSprite) {
     EXPECT_EQ(stage.images.find("Egg.png")->users, 0);
 }
 
-// The pictures that sprites take up, shown or not, are handed to the renderer once each to load
-// ahead; taken up again after a purge, once more.
-TEST(Images, PicturesTakenUpAreHeldForLoadingAheadOnce) {
-    Stage stage;
-    eng::Textures& textures = stage.images.textures();
-    const auto names = [&] {
-        std::set<std::string> out;
-        for (eng::TextureId id : textures.takeHeld())
-            stage.images.forEach([&](const eng::Images::Image& image) {
-                if (image.texture == id) out.insert(image.name);
-            });
-        return out;
-    };
-    using Names = std::set<std::string>;
-    (void)names();
-    eng::Sprite& bowl = stage.sprite("Bowl.png");
-    stage.sprite("Bowl.png").setVisible(false);
-    EXPECT_EQ(names(), Names{"Bowl.png"});
-    EXPECT_EQ(names(), Names{});
-
-    bowl.setImage("Spoon.png");
-    bowl.setImage("Egg.png");
-    bowl.setImage("Spoon.png");
-    EXPECT_EQ(names(), (Names{"Spoon.png", "Egg.png"}));
-    stage.play(1);
-    stage.images.purgeUnused();
-    (void)released(stage);
-    bowl.setImage("Egg.png");
-    EXPECT_EQ(names(), Names{"Egg.png"});
-    EXPECT_TRUE(textures.entry(stage.images.find("Egg.png")->texture).wanted);
-    textures.want(textures.addBuffer(1, 1));
-    EXPECT_TRUE(textures.takeHeld().empty()) << "a program-filled texture has nothing to load";
-}
-
 TEST(Images, IndexIsReadOrRefused) {
     struct Case {
         std::string text;
