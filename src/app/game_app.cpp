@@ -26,6 +26,10 @@ GameApp::GameApp(Devices devices, Config config, SceneTable scenes)
                metrics_,       devices_,       config_.assetDir, [this] { quit_ = true; }} {
     images_.onMissing = [this](std::string_view name) { journal_.add("missing", name); };
     particles_.onMissing = [this](std::string_view name) { journal_.add("missing", name); };
+    // The scenes let go of their unused pictures as they are built, while the scene before still
+    // holds its own; once that one has gone its pictures go too, so that the pictures of two
+    // scenes are not kept at once.
+    engine_.onSceneStart = [this](eng::Scene&) { images_.purgeUnused(); };
     engine_.addFrameEndHook([this] {
         journal_.setTime(engine_.time());
         commitSave();

@@ -41,7 +41,8 @@ Images::Image& Images::add(std::string name, Size size, std::string file, int pi
     Image& img = images_[name];
     img.name = name;
     img.size = size;
-    img.texture = file.empty() ? kWhiteTexture : textures_.addFile(std::move(file), pixelWidth, pixelHeight);
+    const float density = size.w > 0 ? static_cast<float>(pixelWidth) / size.w : 0;
+    img.texture = file.empty() ? kWhiteTexture : textures_.addFile(std::move(file), pixelWidth, pixelHeight, density);
     return img;
 }
 

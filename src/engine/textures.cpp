@@ -11,11 +11,12 @@ Textures::Textures() {
     entries_.push_back(std::move(white));
 }
 
-TextureId Textures::addFile(std::string file, int pixelWidth, int pixelHeight) {
+TextureId Textures::addFile(std::string file, int pixelWidth, int pixelHeight, float density) {
     Entry e;
     e.file = std::move(file);
     e.pixelWidth = pixelWidth;
     e.pixelHeight = pixelHeight;
+    e.density = density;
     entries_.push_back(std::move(e));
     return static_cast<TextureId>(entries_.size() - 1);
 }

@@ -17,6 +17,7 @@ public:
         std::string file;  ///< picture on disk; empty for a program-filled texture
         int pixelWidth = 0;
         int pixelHeight = 0;
+        float density = 0;                 ///< pixels per design unit of a picture; 0 when not known
         std::uint32_t version = 0;         ///< bumped whenever a program-filled texture changes
         std::vector<std::uint8_t> pixels;  ///< RGBA, premultiplied, row 0 at the top
         bool wanted = true;                ///< false once purged; the renderer may drop its copy
@@ -24,7 +25,7 @@ public:
 
     Textures();
 
-    TextureId addFile(std::string file, int pixelWidth, int pixelHeight);
+    TextureId addFile(std::string file, int pixelWidth, int pixelHeight, float density = 0);
     TextureId addBuffer(int pixelWidth, int pixelHeight);
     /// Replaces the pixels of a program-filled texture (same size or a new one).
     void setPixels(TextureId id, int pixelWidth, int pixelHeight, std::vector<std::uint8_t> pixels);

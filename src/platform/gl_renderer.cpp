@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace desktop {
@@ -70,11 +72,147 @@ GLuint link(const char* vertex, const char* fragment) {
     return program;
 }
 
+constexpr int kReturnedFrom = 256 * 1024;
+/// How long a frame spends uploading pictures decoded ahead of being seen.
+constexpr std::chrono::milliseconds kUploadsAFrame{3};
+/// The largest scale at which a picture is shown at full sharpness: a kitchen's zoom (up to 1.4)
+/// shows the picture a little soft on a window of less than twice the design's size.
+constexpr float kSharpUpTo = 1.0f;
+
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// A quad that leaves every pixel as it was: clear (its premultiplied colour all zero, which an
+/// additive glow is not) or of no area (a popup scaled to nothing). Its picture need not even be
+/// loaded yet.
+bool drawsNothing(const eng::DrawRecord& rec) {
+    if (rec.color.r == 0 && rec.color.g == 0 && rec.color.b == 0 && rec.color.a == 0) return true;
+    const auto cross = [](eng::Vec2 o, eng::Vec2 a, eng::Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const auto& c = rec.corners;
+    return cross(c[0], c[1], c[2]) == 0 && cross(c[0], c[2], c[3]) == 0;
+}
+
+/// How many of its finest levels a picture of `density` pixels per design unit can do without on
+/// a window that needs `needed`.
+std::size_t finerThanNeeded(float density, std::size_t levels, float needed) {
+    std::size_t k = 0;
+    while (density > 0 && k + 1 < levels && density / 2 >= needed) {
+        density /= 2;
+        ++k;
+    }
+    return k;
+}
+
+/// The box of a quad's corners.
+eng::Rect boundsOf(const eng::DrawRecord& rec) {
+    float x0 = rec.corners[0].x, x1 = x0, y0 = rec.corners[0].y, y1 = y0;
+    for (const eng::Vec2& c : rec.corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// The next smaller mipmap level: each pixel the mean of the (up to) four below it. Averaging
+/// premultiplied pixels is right for blending.
+Picture halve(const Picture& p) {
+    Picture out;
+    out.width = std::max(p.width / 2, 1);
+    out.height = std::max(p.height / 2, 1);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    const auto at = [&](int x, int y) {
+        return p.pixels.data() +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
+    };
+    std::uint8_t* o = out.pixels.data();
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = std::min(2 * y, p.height - 1), y1 = std::min(2 * y + 1, p.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = std::min(2 * x, p.width - 1), x1 = std::min(2 * x + 1, p.width - 1);
+            const std::uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
+            for (int k = 0; k < 4; ++k) *o++ = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+/// How many mipmap levels a picture of this size has, down to 1 x 1.
+std::size_t levelCount(int width, int height) {
+    std::size_t n = 1;
+    for (; width > 1 || height > 1; ++n) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return n;
+}
+
+/// Atlas pages: pictures shown at most kInPageUpTo pixels either way share pages of kPageSize
+/// pixels. Each lies in a cell aligned to kCellStep pixels and padded by as many, into which its
+/// edge pixels are drawn out: each of the page's kPageLevels levels then holds the cell's own
+/// levels exactly, and sampling at a picture's edge finds its own edge, as in a texture of its own.
+constexpr int kPageSize = 2048;
+constexpr int kPageLevels = 4;
+constexpr int kCellStep = 1 << (kPageLevels - 1);
+constexpr int kInPageUpTo = 512;
+
+int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+/// The levels of the atlas cell that holds `p`.
+std::vector<Picture> cellLevels(const Picture& p) {
+    Picture cell;
+    cell.width = roundUp(p.width + 2 * kCellStep, kCellStep);
+    cell.height = roundUp(p.height + 2 * kCellStep, kCellStep);
+    cell.pixels.resize(static_cast<std::size_t>(cell.width) * static_cast<std::size_t>(cell.height) * 4);
+    const auto rowOf = [](int width, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    };
+    for (int y = 0; y < cell.height; ++y) {
+        std::uint8_t* row = cell.pixels.data() + rowOf(cell.width, y);
+        const std::uint8_t* first = p.pixels.data() + rowOf(p.width, std::clamp(y - kCellStep, 0, p.height - 1));
+        const std::uint8_t* last = first + static_cast<std::size_t>(p.width - 1) * 4;
+        for (int x = 0; x < kCellStep; ++x) std::copy_n(first, 4, row + x * 4);
+        std::copy_n(first, static_cast<std::size_t>(p.width) * 4, row + kCellStep * 4);
+        for (int x = kCellStep + p.width; x < cell.width; ++x) std::copy_n(last, 4, row + x * 4);
+    }
+    std::vector<Picture> levels;
+    levels.push_back(std::move(cell));
+    while (levels.size() < kPageLevels) levels.push_back(halve(levels.back()));
+    return levels;
+}
 
 }  // namespace
 
+std::optional<GlRenderer::Levels> GlRenderer::load(const std::string& file, float density, float needed,
+                                                   std::string* error) {
+    std::optional<Picture> top = decodePremultiplied(file, error);
+    if (!top) return std::nullopt;
+    // Pictures are drawn for screens of twice this window's density and more; the levels finer
+    // than the window shows at a scale of kSharpUpTo are left out, which quarters the memory and
+    // the copying of each.
+    const std::size_t finer = finerThanNeeded(density, levelCount(top->width, top->height), needed);
+    for (std::size_t k = 0; k < finer; ++k) top = halve(*top);
+    Levels out;
+    out.reduced = finer > 0;
+    out.width = top->width;
+    out.height = top->height;
+    if (std::max(top->width, top->height) <= kInPageUpTo) {
+        out.cell = true;
+        out.levels = cellLevels(*top);
+        return out;
+    }
+    out.levels.push_back(std::move(*top));
+    while (out.levels.back().width > 1 || out.levels.back().height > 1) out.levels.push_back(halve(out.levels.back()));
+    return out;
+}
+
 GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
+    // Decoded pictures are large, short-lived and freed on another thread than the one that made
+    // them; left to the allocator's sliding threshold they stay in its per-thread pools after use
+    // and the game's resident memory only grows. From this size they go back to the system.
+    mallopt(M_MMAP_THRESHOLD, kReturnedFrom);
     // SDL_image sets up its decoders lazily, which is not safe from several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
@@ -100,6 +238,7 @@ GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     mapping_ =
         ViewMapping::fit({static_cast<float>(viewport[2]), static_cast<float>(viewport[3])}, viewport[2], viewport[3]);
+    needed_ = mapping_.pixelsPerUnitY() * kSharpUpTo;
 }
 
 GlRenderer::~GlRenderer() {
@@ -111,7 +250,9 @@ GlRenderer::~GlRenderer() {
     workAvailable_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (Resident& r : resident_)
-        if (r.name) glDeleteTextures(1, &r.name);
+        if (r.name && r.page < 0) glDeleteTextures(1, &r.name);
+    for (Page& page : pages_)
+        if (page.name) glDeleteTextures(1, &page.name);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
@@ -119,7 +260,13 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible) {
+    const float before = mapping_.pixelsPerUnitY();
     mapping_ = ViewMapping::fit(visible, drawableWidth, drawableHeight);
+    needed_ = mapping_.pixelsPerUnitY() * kSharpUpTo;
+    // A larger window may want the finer levels that were left out: those pictures load again.
+    if (mapping_.pixelsPerUnitY() > before)
+        for (std::size_t id = 0; id < resident_.size(); ++id)
+            if (resident_[id].reduced) freeTexture(static_cast<eng::TextureId>(id));
 }
 
 void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps) {
@@ -141,41 +288,158 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
+    r.reduced = levels.reduced;
+    if (levels.cell) {
+        placeInPage(r, levels);
+        return;
+    }
+    if (r.name == 0) glGenTextures(1, &r.name);
+    glBindTexture(GL_TEXTURE_2D, r.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const Picture& p = levels.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, p.width, p.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, p.pixels.data());
+    }
+    r.width = levels.width;
+    r.height = levels.height;
+    r.uv = {0, 0, 1, 1};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.levels.size() - 1));
+}
+
+void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
+    const int w = levels.levels.front().width, h = levels.levels.front().height;
+    const auto takeCell = [&](Page& page) -> std::optional<Cell> {
+        for (auto it = page.spare.begin(); it != page.spare.end(); ++it) {
+            if (it->w < w || it->h < h) continue;
+            const Cell cell = *it;
+            page.spare.erase(it);
+            return cell;
+        }
+        if (page.shelfX + w > kPageSize) {
+            page.shelfY += page.shelfHeight;
+            page.shelfX = page.shelfHeight = 0;
+        }
+        if (page.shelfY + h > kPageSize) return std::nullopt;
+        const Cell cell{page.shelfX, page.shelfY, w, h};
+        page.shelfX += w;
+        page.shelfHeight = std::max(page.shelfHeight, h);
+        return cell;
+    };
+    std::optional<Cell> cell;
+    std::size_t at = 0;
+    for (; at < pages_.size() && !cell; ++at)
+        if (pages_[at].name) cell = takeCell(pages_[at]);
+    if (cell) {
+        --at;
+    } else {
+        at = static_cast<std::size_t>(
+            std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.name; }) - pages_.begin());
+        if (at == pages_.size()) pages_.emplace_back();
+        Page& page = pages_[at];
+        glGenTextures(1, &page.name);
+        glBindTexture(GL_TEXTURE_2D, page.name);
+        glTexStorage2D(GL_TEXTURE_2D, kPageLevels, GL_RGBA8, kPageSize, kPageSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
+        cell = takeCell(page);
+    }
+    Page& page = pages_[at];
+    ++page.users;
+    glBindTexture(GL_TEXTURE_2D, page.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t level = 0; level < levels.levels.size(); ++level) {
+        const Picture& p = levels.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), cell->x >> level, cell->y >> level, p.width, p.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, p.pixels.data());
+    }
+    r.name = page.name;
+    r.page = static_cast<int>(at);
+    r.cell = *cell;
+    r.width = levels.width;
+    r.height = levels.height;
+    constexpr float size = kPageSize;
+    r.uv = {static_cast<float>(cell->x + kCellStep) / size, static_cast<float>(cell->y + kCellStep) / size,
+            static_cast<float>(levels.width) / size, static_cast<float>(levels.height) / size};
+}
+
 void GlRenderer::freeTexture(eng::TextureId id) {
     if (id >= resident_.size()) return;
     Resident& r = resident_[id];
-    if (r.name) glDeleteTextures(1, &r.name);
+    if (r.page >= 0) {
+        Page& page = pages_[static_cast<std::size_t>(r.page)];
+        page.spare.push_back(r.cell);
+        if (--page.users == 0) {
+            glDeleteTextures(1, &page.name);
+            page = Page{};
+        }
+    } else if (r.name) {
+        glDeleteTextures(1, &r.name);
+    }
     r.name = 0;
+    r.page = -1;
     r.width = r.height = 0;
+    r.reduced = false;
 }
 
 void GlRenderer::acceptDecoded(Decoded& d) {
     if (d.id >= resident_.size()) return;
     Resident& r = resident_[d.id];
     r.pending = false;
-    if (!d.picture) {
+    if (!d.levels) {
         if (!r.failed) spdlog::warn("cannot read picture {}: {}", textures_.entry(d.id).file, d.error);
         r.failed = true;
         return;
     }
     // Released while it was being decoded: it is not wanted any more.
     if (!textures_.entry(d.id).wanted || r.name) return;
-    upload(r, d.picture->width, d.picture->height, d.picture->pixels.data(), true);
+    uploadLevels(r, *d.levels);
 }
 
 void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
     std::vector<Decoded> ready;
+    if (!wait) {
+        // Pictures decoded ahead of being seen: as many uploads as fit in a few milliseconds a
+        // frame, the rest at the next.
+        {
+            std::lock_guard lock(mutex_);
+            ready.swap(done_);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t i = 0;
+        for (; i < ready.size() && (i == 0 || std::chrono::steady_clock::now() - start < kUploadsAFrame); ++i)
+            acceptDecoded(ready[i]);
+        if (i < ready.size()) {
+            std::lock_guard lock(mutex_);
+            done_.insert(done_.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(i)),
+                         std::make_move_iterator(ready.end()));
+        }
+        return;
+    }
     {
         std::unique_lock lock(mutex_);
-        if (wait) {
-            workDone_.wait(lock, [&] {
-                if (until != eng::kWhiteTexture)
-                    for (const Decoded& d : done_)
-                        if (d.id == until) return true;
-                return queue_.empty() && inFlight_ == 0;
-            });
+        const auto awaited = [&] {
+            return std::find_if(done_.begin(), done_.end(), [&](const Decoded& d) { return d.id == until; });
+        };
+        workDone_.wait(lock, [&] {
+            return (until != eng::kWhiteTexture && awaited() != done_.end()) || (queue_.empty() && inFlight_ == 0);
+        });
+        if (until == eng::kWhiteTexture) {
+            ready.swap(done_);
+        } else if (const auto it = awaited(); it != done_.end()) {
+            // Only the picture waited for: the others decoded meanwhile, which this frame may
+            // not show, are uploaded within the frames' allowance.
+            ready.push_back(std::move(*it));
+            done_.erase(it);
         }
-        ready.swap(done_);
     }
     for (Decoded& d : ready) acceptDecoded(d);
 }
@@ -202,13 +466,13 @@ unsigned GlRenderer::bind(eng::TextureId id) {
         return r.name;
     }
     std::string error;
-    std::optional<Picture> picture = decodePremultiplied(e.file, &error);
-    if (!picture) {
+    const std::optional<Levels> levels = load(e.file, e.density, needed_.load(), &error);
+    if (!levels) {
         spdlog::warn("cannot read picture {}: {}", e.file, error);
         r.failed = true;
         return 0;
     }
-    upload(r, picture->width, picture->height, picture->pixels.data(), true);
+    uploadLevels(r, *levels);
     return r.name;
 }
 
@@ -216,13 +480,39 @@ void GlRenderer::draw(const eng::DrawList& list) {
     for (eng::TextureId id : textures_.takeReleased()) freeTexture(id);
     takeDecoded(false);
 
+    // The pictures this frame shows for the first time (a new scene brings dozens) are decoded
+    // side by side on the workers; below, each is uploaded as soon as it is ready. Those of quads
+    // outside the view (or their clip), which show nothing yet, are decoded after them and
+    // uploaded over the next frames, so that the frame does not wait for them.
+    if (resident_.size() < textures_.size()) resident_.resize(textures_.size());
+    const eng::Rect view{0, 0, mapping_.visible.w, mapping_.visible.h};
+    const auto unseen = [&](const eng::DrawRecord& rec) {
+        const eng::Rect box = boundsOf(rec);
+        return !box.intersects(view) ||
+               (rec.clip != 0 && rec.clip < list.clips.size() && !box.intersects(list.clips[rec.clip]));
+    };
+    const auto notLoaded = [&](eng::TextureId id) {
+        return id < textures_.size() && !textures_.entry(id).file.empty() && !resident_[id].name;
+    };
+    std::vector<eng::TextureId> fresh, later;
+    for (const eng::DrawRecord& rec : list.records) {
+        if (drawsNothing(rec) || !notLoaded(rec.texture)) continue;
+        const Resident& r = resident_[rec.texture];
+        if (r.failed || r.pending) continue;
+        (unseen(rec) ? later : fresh).push_back(rec.texture);
+    }
+    fresh.insert(fresh.end(), later.begin(), later.end());
+    if (fresh.size() > 1 || !later.empty()) prefetch(fresh);
+
     // First resolve every texture (uploading as needed) and lay out the vertices of the whole
     // frame, so that it goes to the GPU in one buffer; records that draw nothing drop out.
     vertices_.clear();
     batches_.clear();
     for (const eng::DrawRecord& rec : list.records) {
+        if (drawsNothing(rec) || (notLoaded(rec.texture) && unseen(rec))) continue;
         const unsigned texture = bind(rec.texture);
         if (!texture) continue;
+        const eng::Rect uv = rec.texture < resident_.size() ? resident_[rec.texture].uv : eng::Rect{0, 0, 1, 1};
         const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
         const std::size_t quad = vertices_.size() / 4;
         if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
@@ -230,8 +520,8 @@ void GlRenderer::draw(const eng::DrawList& list) {
         ++batches_.back().quads;
         for (int i = 0; i < 4; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, rec.uv[k].x, rec.uv[k].y, rec.color.r, rec.color.g,
-                                 rec.color.b, rec.color.a});
+            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, uv.x + rec.uv[k].x * uv.w,
+                                 uv.y + rec.uv[k].y * uv.h, rec.color.r, rec.color.g, rec.color.b, rec.color.a});
         }
     }
 
@@ -300,12 +590,12 @@ void GlRenderer::workerLoop() {
     for (;;) {
         workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        auto [id, file] = std::move(queue_.front());
+        Wanted w = std::move(queue_.front());
         queue_.pop_front();
         ++inFlight_;
         lock.unlock();
-        Decoded d{id, std::nullopt, {}};
-        d.picture = decodePremultiplied(file, &d.error);
+        Decoded d{w.id, std::nullopt, {}};
+        d.levels = load(w.file, w.density, needed_.load(), &d.error);
         lock.lock();
         --inFlight_;
         done_.push_back(std::move(d));
@@ -324,7 +614,7 @@ void GlRenderer::prefetch(const std::vector<eng::TextureId>& ids) {
             Resident& r = resident_[id];
             if (e.file.empty() || r.name || r.failed || r.pending) continue;
             r.pending = true;
-            queue_.emplace_back(id, e.file);
+            queue_.push_back({id, e.file, e.density});
             ++queued;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,8 +19,9 @@ namespace desktop {
 
 /// Draws the engine's frames with OpenGL ES 3: one shader, premultiplied alpha, one draw call for
 /// each run of records that share a texture and a clip. Pictures on disk are decoded on first
-/// use (or ahead of time by `prefetch`, on worker threads) and uploaded with mipmaps, since the
-/// camera shows them well below their size; program-filled textures follow their version.
+/// use, all those that a frame shows first side by side on worker threads (or ahead of time by
+/// `prefetch`), together with their mipmaps, since the camera shows them well below their size;
+/// small ones share atlas pages. Program-filled textures follow their version.
 /// Needs a current GL context for its whole life, on the thread that calls it.
 class GlRenderer {
 public:
@@ -49,6 +51,19 @@ public:
     Picture readPixels() const;
 
 private:
+    /// A rectangle of an atlas page, in pixels of its finest level.
+    struct Cell {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    /// A shared texture that holds many small pictures, each in a cell of its own, so that the
+    /// quads of a busy scene share a few textures and draw in few calls. Filled shelf by shelf;
+    /// a cell let go is used again by a picture that fits in it; the page goes with its last one.
+    struct Page {
+        unsigned name = 0;
+        int shelfY = 0, shelfHeight = 0, shelfX = 0;
+        int users = 0;
+        std::vector<Cell> spare;
+    };
     struct Resident {
         unsigned name = 0;  ///< GL texture name; 0 when not uploaded
         std::uint32_t version = 0;
@@ -56,16 +71,38 @@ private:
         int height = 0;
         bool failed = false;   ///< a picture that could not be read: drawn as nothing
         bool pending = false;  ///< being decoded by a worker
+        bool reduced = false;  ///< its finest levels were left out for this window
+        int page = -1;         ///< the atlas page that holds it, or -1 for a texture of its own
+        Cell cell;
+        eng::Rect uv{0, 0, 1, 1};  ///< where the picture lies in its texture
+    };
+    /// What the GL thread uploads of a picture: its levels, either the picture's own mipmap chain
+    /// or those of an atlas cell (the picture with its edges drawn out around it).
+    struct Levels {
+        std::vector<Picture> levels;
+        bool reduced = false;
+        bool cell = false;
+        int width = 0, height = 0;  ///< of the picture itself, in the first level
     };
     struct Decoded {
         eng::TextureId id;
-        std::optional<Picture> picture;
+        std::optional<Levels> levels;
         std::string error;
     };
+    struct Wanted {
+        eng::TextureId id;
+        std::string file;
+        float density;
+    };
 
+    /// Decodes a picture on a window that needs `needed` pixels per design unit, keeping the
+    /// levels that it shows, as a cell of an atlas page when it is small. Safe on any thread.
+    static std::optional<Levels> load(const std::string& file, float density, float needed, std::string* error);
     /// The GL texture to draw `id` with, uploading it first if needed; 0 when it draws nothing.
     unsigned bind(eng::TextureId id);
     void upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps);
+    void uploadLevels(Resident& r, const Levels& levels);
+    void placeInPage(Resident& r, const Levels& levels);
     void freeTexture(eng::TextureId id);
     void takeDecoded(bool wait, eng::TextureId until = 0);
     void acceptDecoded(Decoded& d);
@@ -75,6 +112,7 @@ private:
     eng::Textures& textures_;
     ViewMapping mapping_;
     std::vector<Resident> resident_;
+    std::vector<Page> pages_;
     int drawCalls_ = 0;
 
     unsigned program_ = 0;
@@ -101,7 +139,8 @@ private:
     std::mutex mutex_;
     std::condition_variable workAvailable_;
     std::condition_variable workDone_;
-    std::deque<std::pair<eng::TextureId, std::string>> queue_;
+    std::deque<Wanted> queue_;
+    std::atomic<float> needed_{1};  ///< pixels per design unit that the window shows
     std::vector<Decoded> done_;
     std::size_t inFlight_ = 0;
     bool stopping_ = false;

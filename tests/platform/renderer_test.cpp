@@ -132,13 +132,81 @@ TEST(GlRenderer, PicturesAreDecodedPremultipliedAndUpright) {
         expectNear(at(p, x, 80, 1), kRed, "top of the picture at the top");
         expectNear(at(p, x, 20, 1), {0, 0, 128, 255}, "half-opaque blue, premultiplied");
     }
-    EXPECT_EQ(o.renderer->drawCalls(), 2);
+    EXPECT_EQ(o.renderer->drawCalls(), 1) << "small pictures share a page";
 
     // Purged, it is freed and comes back from disk when drawn again.
     o.textures.release(drawn);
     o.textures.want(drawn);
     o.renderer->draw(list);
     expectNear(at(o.renderer->readPixels(), 25, 80, 1), kRed, "reloaded after a purge");
+    std::filesystem::remove_all(dir);
+}
+
+/// A picture of `w` × `h` pixels of one colour (straight alpha), written to `file`.
+void solidPng(const std::string& file, int w, int h, eng::Color4 c) {
+    Picture art{w, h, {}};
+    for (int i = 0; i < w * h; ++i) art.pixels.insert(art.pixels.end(), {c.r, c.g, c.b, c.a});
+    ASSERT_TRUE(desktop::savePng(art, file));
+}
+
+TEST(GlRenderer, SmallPicturesShareAPageYetSampleAsTheirOwnTexture) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 400, 200);
+    o.renderer->resize(400, 200, {400, 200});
+    const auto dir = std::filesystem::temp_directory_path() / ("vq-atlas-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // Red and blue side by side in a page; green too large for one, in a texture of its own.
+    const std::string red = (dir / "red.png").string(), blue = (dir / "blue.png").string(),
+                      green = (dir / "green.png").string();
+    solidPng(red, 60, 30, kRed);
+    solidPng(blue, 60, 30, kBlue);
+    solidPng(green, 600, 20, {0, 255, 0, 255});
+    const eng::TextureId r = o.textures.addFile(red, 60, 30), b = o.textures.addFile(blue, 60, 30),
+                         g = o.textures.addFile(green, 600, 20);
+
+    eng::DrawList list;
+    list.records.push_back(quad({0, 0, 200, 100}, {255, 255, 255, 255}, r));  // magnified: its edges
+    list.records.push_back(quad({200, 0, 200, 100}, {255, 255, 255, 255}, b));
+    list.records.push_back(quad({0, 150, 8, 4}, {255, 255, 255, 255}, r));   // an eighth: the page's last level
+    list.records.push_back(quad({20, 150, 4, 2}, {255, 255, 255, 255}, b));  // finer than any level
+    o.renderer->draw(list);
+    EXPECT_EQ(o.renderer->drawCalls(), 1);
+    Picture p = o.renderer->readPixels();
+    const struct {
+        float x, y;
+        eng::Color4 want;
+        const char* where;
+    } points[] = {{0.5f, 50, kRed, "the left edge of red"},
+                  {199.5f, 50, kRed, "the right edge of red, beside blue in the page"},
+                  {100, 0.5f, kRed, "the bottom edge of red"},
+                  {100, 99.5f, kRed, "the top edge of red"},
+                  {200.5f, 50, kBlue, "the left edge of blue"},
+                  {4, 152, kRed, "red at an eighth"},
+                  {22, 151, kBlue, "blue at a sixteenth"}};
+    for (const auto& pt : points) {
+        SCOPED_TRACE(pt.where);
+        const eng::Color4 got = at(p, pt.x, pt.y, 1);
+        expectNear(got, pt.want, pt.where);
+        EXPECT_NEAR(got.a, 255, 2);
+    }
+
+    list.records.push_back(quad({0, 120, 400, 20}, {255, 255, 255, 255}, g));
+    o.renderer->draw(list);
+    EXPECT_EQ(o.renderer->drawCalls(), 2);
+    expectNear(at(o.renderer->readPixels(), 300, 130, 1), {0, 255, 0, 255}, "a large picture");
+
+    // Let go and drawn again, each comes back, also into a cell another has left.
+    o.textures.release(r);
+    o.textures.release(b);
+    o.renderer->draw({});
+    o.textures.want(b);
+    o.textures.want(r);
+    list.records.erase(list.records.begin() + 2, list.records.end());
+    std::swap(list.records[0].texture, list.records[1].texture);
+    o.renderer->draw(list);
+    p = o.renderer->readPixels();
+    expectNear(at(p, 100, 50, 1), kBlue, "blue, reloaded");
+    expectNear(at(p, 300, 50, 1), kRed, "red, reloaded");
     std::filesystem::remove_all(dir);
 }
 

@@ -35,7 +35,9 @@ std::vector<NodeView> readNodes(eng::Node& root) {
         for (const eng::Node* p = n.parent(); z == 0 && p; p = p->parent()) z = p->globalZ();
         entries.push_back({std::move(v), z});
     });
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    // Most scenes set no global z: their order is the tree's, and sorting would only copy.
+    const auto byZ = [](const Entry& a, const Entry& b) { return a.z < b.z; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byZ)) std::stable_sort(entries.begin(), entries.end(), byZ);
     std::vector<NodeView> out;
     out.reserve(entries.size());
     for (auto& e : entries) out.push_back(std::move(e.view));
