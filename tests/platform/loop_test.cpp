@@ -39,8 +39,10 @@ TEST(DesktopLoop, FramesOfASixtiethPacedBySleepingAndOnlyTheBackKeyPassesOn) {
     EXPECT_EQ(desktop::run(*window, renderer, r.engine, hooks), 0);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = cpuSeconds() - cpuStart;
-    EXPECT_EQ(r.engine.frames(), 30u);
-    EXPECT_DOUBLE_EQ(r.engine.time(), 30 * desktop::FrameClock::kStep);
+    // A wake-up that comes late catches up with a second step before the hook is asked again.
+    EXPECT_GE(r.engine.frames(), 30u);
+    EXPECT_LE(r.engine.frames(), 32u);
+    EXPECT_DOUBLE_EQ(r.engine.time(), static_cast<double>(r.engine.frames()) * desktop::FrameClock::kStep);
     EXPECT_GT(wall, 0.4);
     EXPECT_LT(cpu, 0.5 * wall) << "the loop spins instead of sleeping";
 
