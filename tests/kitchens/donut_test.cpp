@@ -297,8 +297,9 @@ TEST(DoughKitchens, TheHandStandsAtTheCutterAsSoonAsItIsInAndTheCutterIsArmedHal
         Game g(*c.kitchen);
         g.openKitchen(Play::order);
         // Step 19 cuts with the empty cutter, step 20 carries the cut piece with the loaded one.
-        for (const auto& [step, image, armTag] : {std::tuple{19, 1, 10}, std::tuple{20, 3, 20}}) {
+        for (const auto& [step, image, armed] : {std::tuple{19, 1, 10}, std::tuple{20, 3, 20}}) {
             SCOPED_TRACE(step);
+            const int armTag = armed;  // a lambda below takes it, which a structured binding can't be
             g.cook(step);
             const std::string cutter = fmt::format(fmt::runtime(c.cutter), image);
             auto tag = [&] { return g.find(cutter) ? g.find(cutter)->tag : -2; };

@@ -417,7 +417,12 @@ TEST(SandwichKitchen, ASpreadPutOnAgainBringsTheToppingBackWithOnePutAndLeavesNo
     ASSERT_TRUE(t);
     g.game.tap(t->box.centre());
     // Once the spread is on, the topping comes down onto it again, in sight from the top.
-    ASSERT_TRUE(g.until([&] { return topping().node->position().y > home + 50; }, 2));
+    ASSERT_TRUE(g.until(
+        [&] {
+            const NodeView v = topping();
+            return v.node && v.node->position().y > home + 50;
+        },
+        2));
     EXPECT_EQ(topping().opacity, 255);
     g.game.seconds(2);
     EXPECT_TRUE(g.game.loopingSounds().empty()) << g.game.loopingSounds().front();

@@ -155,11 +155,11 @@ TEST(SourceTree, EveryAssetTheCodeNamesIsBakedAndEveryBakedOneIsNamed) {
     // Names that only appear in comments, as examples of a kind.
     const std::set<std::string> examples{"Bowl.png", "spark.png", "steam.plist"};
     const auto named = namedAssets();
-    for (const auto& [name, pattern] : named) {
-        if (examples.count(name)) continue;
-        EXPECT_TRUE(
-            std::any_of(baked.begin(), baked.end(), [&](const std::string& b) { return std::regex_match(b, pattern); }))
-            << "the code names " << name << ", which is not baked";
+    for (const auto& n : named) {
+        if (examples.count(n.first)) continue;
+        EXPECT_TRUE(std::any_of(baked.begin(), baked.end(),
+                                [&](const std::string& b) { return std::regex_match(b, n.second); }))
+            << "the code names " << n.first << ", which is not baked";
     }
     for (const std::string& b : baked) {
         if (b == "LICENSES" || usedByParticles.count(b)) continue;
