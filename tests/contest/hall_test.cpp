@@ -5,7 +5,7 @@
 #include <set>
 
 #include "contest_game.h"
-#include "hud/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::optional<NodeView> slotIcon(HeadlessGame& game, int slot) {
 }
 
 TEST(ContestHall, TheFirstVisitDrawsFourDifferentKitchensOneOfThemOpenAndKeepsThem) {
-    hudtest::TempDir dir;
+    support::TempDir dir;
     std::array<int, 5> drawn{};
     {
         HeadlessGame game(returning(dir.path));
@@ -101,7 +101,7 @@ TEST(ContestHall, ALockedSlotAnswersSorryAndADragOnTheListEntersNothing) {
 }
 
 TEST(ContestHall, APlayedSlotCoolsDownForTwoHoursAcrossARestartAndOpensAgainByTheClock) {
-    hudtest::TempDir dir;
+    support::TempDir dir;
     std::int64_t ends = 0;
     {
         HeadlessGame game(returning(dir.path));

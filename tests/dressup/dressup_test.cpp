@@ -10,8 +10,8 @@
 #include <set>
 
 #include "engine/scroll_view.h"
-#include "hud/temp_dir.h"
 #include "support/headless_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ struct Room {
 };
 
 TEST(DressupView, EachOfSixCategoriesOffersTenItemsAndOneTappedIsWornAndSavedAsItLands) {
-    hudtest::TempDir dir;
+    support::TempDir dir;
     struct Pick {
         int category, item;
     };

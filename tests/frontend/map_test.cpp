@@ -13,24 +13,13 @@
 
 #include "orders/storage.h"
 #include "support/headless_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using support::HeadlessGame;
 using support::NodeView;
-
-/// A folder for a save that two games in turn open; removed at the end.
-struct SaveFolder {
-    SaveFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velquist-map-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~SaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
+using support::TempDir;
 
 /// A returning player's game with the level map open, after its 1.2 s start-up lock.
 struct Map {
@@ -113,7 +102,7 @@ orders::Order order(int customer, int scene, std::vector<std::pair<int, int>> it
 }
 
 TEST(LevelMap, OrdersArriveSixSecondsInThenEveryTenUpToFourWithDistinctCustomersAndSurviveARestart) {
-    SaveFolder folder;
+    TempDir folder;
     std::array<orders::Row, 5> rows{};
     {
         Map map(folder.path);
@@ -534,7 +523,7 @@ TEST(LevelMap, TheOrderIsJudgedMarkedStampedPaidRemovedAndTheTicksStartAgain) {
 TEST(LevelMap, LeavingOrQuittingMidPayoutCreditsTheRestExactlyOnce) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "quitting" : "leaving for the menu");
-        SaveFolder folder;
+        TempDir folder;
         int coins = 0, stars = 0;
         {
             Map map(folder.path);

@@ -4,10 +4,12 @@
 
 #include "app/host.h"
 #include "engine/bar.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "test_host.h"
 
 namespace hudtest {
+
+using support::TempDir;
 namespace {
 
 Game::Options returning(std::string saveDir = {}) {

@@ -3,10 +3,12 @@
 #include <regex>
 
 #include "app/host.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "test_host.h"
 
 namespace hudtest {
+
+using support::TempDir;
 namespace {
 
 Game::Options returning(std::string saveDir = {}) {

@@ -12,24 +12,13 @@
 
 #include "platform/sqlite_store.h"
 #include "support/monkey.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using support::HeadlessGame;
-
-struct Folder {
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "velquist-broken-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file() const { return (fs::path(path) / "save.db").string(); }
-    std::string path;
-};
+using support::TempDir;
 
 HeadlessGame::Options inFolder(const std::string& dir) {
     HeadlessGame::Options o;
@@ -39,7 +28,7 @@ HeadlessGame::Options inFolder(const std::string& dir) {
 }
 
 /// A returning player's save, with coins and orders of its own.
-void writeSave(const Folder& f, const std::function<void(eng::Store&)>& change = {}) {
+void writeSave(const TempDir& f, const std::function<void(eng::Store&)>& change = {}) {
     {
         HeadlessGame::Options o = inFolder(f.path);
         o.returning = true;
@@ -67,7 +56,7 @@ void put(const std::string& file, const std::vector<char>& data) {
 
 /// The game starts on what is in the folder, its state is in range, and a player can go on:
 /// the map runs under the monkey, which checks the purse, and a kitchen opens.
-void expectPlayable(const Folder& f) {
+void expectPlayable(const TempDir& f) {
     HeadlessGame game(inFolder(f.path));
     ASSERT_TRUE(game.started()) << game.error();
     game.seconds(3);
@@ -98,23 +87,23 @@ void expectPlayable(const Folder& f) {
 }
 
 TEST(BrokenSave, AFileCutShortStartsAPlayableGame) {
-    Folder f;
+    TempDir f;
     writeSave(f);
-    const std::vector<char> whole = bytes(f.file());
+    const std::vector<char> whole = bytes(f.saveFile());
     ASSERT_GT(whole.size(), 2048u);
     for (std::size_t keep :
          {std::size_t{0}, std::size_t{16}, std::size_t{100}, std::size_t{1024}, whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(fmt::format("{} of {} bytes", keep, whole.size()));
-        Folder cut;
-        put(cut.file(), std::vector<char>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
+        TempDir cut;
+        put(cut.saveFile(), std::vector<char>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
         expectPlayable(cut);
     }
 }
 
 TEST(BrokenSave, RandomBytesStartAPlayableGame) {
-    Folder f;
+    TempDir f;
     writeSave(f);
-    const std::vector<char> whole = bytes(f.file());
+    const std::vector<char> whole = bytes(f.saveFile());
     std::mt19937 random(3);
     struct Case {
         const char* what;
@@ -146,8 +135,8 @@ TEST(BrokenSave, RandomBytesStartAPlayableGame) {
                                    }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder broken;
-        put(broken.file(), c.make());
+        TempDir broken;
+        put(broken.saveFile(), c.make());
         expectPlayable(broken);
     }
 }
@@ -174,7 +163,7 @@ TEST(BrokenSave, ValuesOutOfRangeStartAPlayableGame) {
                                   {"ContestItemView_1", "11"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", c.key, c.value));
-        Folder f;
+        TempDir f;
         writeSave(f, [&](eng::Store& store) { store.set(c.key, c.value); });
         expectPlayable(f);
     }

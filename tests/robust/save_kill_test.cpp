@@ -21,23 +21,13 @@
 #include "orders/storage.h"
 #include "platform/sqlite_store.h"
 #include "support/monkey.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using support::HeadlessGame;
-
-struct Folder {
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "velquist-kill-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string path;
-};
+using support::TempDir;
 
 HeadlessGame::Options inFolder(const std::string& dir, bool returning) {
     HeadlessGame::Options o;
@@ -222,7 +212,7 @@ TEST(SaveKill, AnyMomentOfLaunchOrdersOrPayoutsLeavesAWholeSave) {
     // What the kitchen pays, played to the end: the same touches pay the same.
     int walkInPaid = 0;
     {
-        Folder folder;
+        TempDir folder;
         ASSERT_TRUE(killDuring(Moment::walkInPayout, folder.path, -1));
         std::string error;
         walkInPaid = desktop::SqliteStore::open(folder.path, &error)->getInt("TotalCoin");
@@ -232,7 +222,7 @@ TEST(SaveKill, AnyMomentOfLaunchOrdersOrPayoutsLeavesAWholeSave) {
         const Moment moment = kMoments[static_cast<std::size_t>(i) % kMoments.size()];
         const int after = static_cast<int>(random() % static_cast<std::uint64_t>(lengthOf(moment)));
         SCOPED_TRACE(fmt::format("kill {}: {} ms into {}", i, after, nameOf(moment)));
-        Folder folder;
+        TempDir folder;
         ASSERT_TRUE(killDuring(moment, folder.path, after));
         expectWhole(moment, folder.path, walkInPaid);
         if (testing::Test::HasFailure()) break;
@@ -243,7 +233,7 @@ TEST(SaveKill, UnkilledTheMomentsEndAsTheyShould) {
     // The same moments played to their end: the kills above are checked against these.
     for (Moment moment : kMoments) {
         SCOPED_TRACE(nameOf(moment));
-        Folder folder;
+        TempDir folder;
         ASSERT_TRUE(killDuring(moment, folder.path, -1));
         expectWhole(moment, folder.path);
         std::string error;
@@ -265,7 +255,7 @@ namespace {
 /// The book's payout at any frame: the save holds the order paid and gone from the frame it is
 /// judged, while the book and the panels still count the stars in.
 TEST(SaveKill, MidPayoutTheSaveAlreadyHoldsTheOrderPaidAndGone) {
-    Folder folder;
+    TempDir folder;
     HeadlessGame game(inFolder(folder.path, true));
     app::GameState scratch;
     scratch.OrderItem[1] = orders::toRow(cakeOrder());
@@ -295,7 +285,7 @@ TEST(SaveKill, MidPayoutTheSaveAlreadyHoldsTheOrderPaidAndGone) {
 
 /// The same in a kitchen: its payout is in the save from the frame the first star is owed.
 TEST(SaveKill, MidKitchenPayoutTheSaveAlreadyHoldsAllOfIt) {
-    Folder folder;
+    TempDir folder;
     HeadlessGame game(inFolder(folder.path, true));
     app::GameState& s = game.game().state();
     s.DirectTapLevel = true;
