@@ -83,7 +83,9 @@ constexpr Vec2 kIconsAt[DressupView::kCategories] = {{90, 540}, {90, 445}, {90, 
 
 const Category& category(int c) { return kTable[static_cast<std::size_t>(c - 1)]; }
 
-std::string itemImage(int c, int item) { return fmt::format("DressupMainItem_{}_{}.png", c, item); }
+constexpr const char* kItemImage = "DressupMainItem_{}_{}.png";
+
+std::string itemImage(int c, int item) { return fmt::format(fmt::runtime(kItemImage), c, item); }
 
 }  // namespace
 
@@ -132,6 +134,7 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     kitchen::PanelTable table{.iconImage = "DressypMainIcon_{}.png",
                               .markerImage = "CackDecoIcon_0.png",
                               .thumbImage = "DressupThumb_{}_{}.png",
+                              .itemImage = kItemImage,
                               .categories = {},
                               .itemLock = 1.8};
     for (int c = 1; c <= kCategories; ++c)

@@ -69,6 +69,16 @@ void Images::release(Image* image) {
     if (image && image->users > 0) --image->users;
 }
 
+void Images::expect(std::string_view name) {
+    const auto it = images_.find(std::string(name));
+    if (it != images_.end()) textures_.expect(it->second.texture);
+}
+
+void Images::letGo(std::string_view name) {
+    const auto it = images_.find(std::string(name));
+    if (it != images_.end() && it->second.users == 0) textures_.release(it->second.texture);
+}
+
 void Images::purgeUnused() {
     for (auto& [name, image] : images_)
         if (image.users == 0) textures_.release(image.texture);

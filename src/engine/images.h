@@ -39,6 +39,10 @@ public:
     void release(Image* image);
     /// Releases the textures of every picture that no live sprite shows.
     void purgeUnused();
+    /// The picture of that name, if there is one, is made ready ahead of its first showing
+    /// (see `Textures::expect`); `letGo` undoes that if no sprite has come to show it.
+    void expect(std::string_view name);
+    void letGo(std::string_view name);
 
     /// Called once for each name that was asked for and is not in the index.
     std::function<void(std::string_view)> onMissing;

@@ -37,6 +37,8 @@ public:
     void start(Node& target) override {
         Action::start(target);
         shown_ = -1;
+        if (auto* sprite = dynamic_cast<Sprite*>(target_))
+            for (const std::string& frame : frames_) sprite->images().expect(frame);
     }
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(target_);
@@ -56,6 +58,13 @@ private:
 };
 
 }  // namespace
+
+void expectPictures(Node& root) {
+    root.forEachInOrder([](Node& n) {
+        if (auto* sprite = dynamic_cast<Sprite*>(&n); sprite && !sprite->image().empty())
+            sprite->images().expect(sprite->image());
+    });
+}
 
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame) {
     return std::make_unique<Animate>(std::move(frames), secondsPerFrame);

@@ -38,7 +38,12 @@ private:
     bool flipY_ = false;
 };
 
-/// Shows the pictures in turn, `secondsPerFrame` each; the sprite keeps the last one.
+/// Shows the pictures in turn, `secondsPerFrame` each; the sprite keeps the last one. The frames
+/// are asked for ahead of their turn as it starts.
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame);
+
+/// Asks for the pictures of every sprite in the subtree ahead of their showing (see
+/// `Images::expect`): for a part of the scene that comes into view soon.
+void expectPictures(Node& root);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "textures.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace eng {
@@ -46,5 +47,13 @@ void Textures::release(TextureId id) {
 }
 
 std::vector<TextureId> Textures::takeReleased() { return std::exchange(released_, {}); }
+
+void Textures::expect(TextureId id) {
+    if (id >= entries_.size() || entries_[id].file.empty()) return;
+    entries_[id].wanted = true;
+    if (std::find(expected_.begin(), expected_.end(), id) == expected_.end()) expected_.push_back(id);
+}
+
+std::vector<TextureId> Textures::takeExpected() { return std::exchange(expected_, {}); }
 
 }  // namespace eng

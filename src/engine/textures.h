@@ -41,10 +41,16 @@ public:
     void want(TextureId id) { entries_[id].wanted = true; }
     /// The textures released since the last call.
     std::vector<TextureId> takeReleased();
+    /// Asks for a file texture to be made ready before it first shows, as time allows, since it
+    /// is likely to show soon.
+    void expect(TextureId id);
+    /// The textures expected since the last call.
+    std::vector<TextureId> takeExpected();
 
 private:
     std::vector<Entry> entries_;
     std::vector<TextureId> released_;
+    std::vector<TextureId> expected_;
 };
 
 }  // namespace eng

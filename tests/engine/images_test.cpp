@@ -9,6 +9,7 @@
 
 #include "core_fixture.h"
 #include "engine/action.h"
+#include "engine/sprite.h"
 
 namespace {
 
@@ -109,6 +110,55 @@ TEST(Images, PurgeNeverTakesAPictureFromALiveSprite) {
     EXPECT_TRUE(wanted("Bowl.png"));
     EXPECT_EQ(stage.images.find("Bowl.png")->users, 1);
     EXPECT_EQ(stage.images.find("Egg.png")->users, 0);
+}
+
+std::set<std::string> expected(Stage& stage) {
+    std::set<std::string> names;
+    for (eng::TextureId id : stage.images.textures().takeExpected()) {
+        stage.images.forEach([&](const eng::Images::Image& image) {
+            if (image.texture == id) names.insert(image.name);
+        });
+    }
+    return names;
+}
+
+// Pictures asked for ahead of their showing: by name, by a subtree, by a frame animation as it
+// starts; let go again only where no sprite has come to show them.
+TEST(Images, PicturesAreAskedForAheadAndLetGoOnlyUnshown) {
+    using Names = std::set<std::string>;
+    Stage stage;
+    int reports = 0;
+    stage.images.onMissing = [&](std::string_view) { ++reports; };
+
+    stage.images.expect("Egg.png");
+    stage.images.expect("Egg.png");
+    stage.images.expect("Nowhere.png");
+    EXPECT_EQ(expected(stage), (Names{"Egg.png"}));
+    EXPECT_EQ(expected(stage), Names{}) << "taken once";
+    EXPECT_EQ(reports, 0) << "a name not baked is no fault here";
+
+    eng::Node& hidden = stage.node();
+    hidden.setVisible(false);
+    stage.sprite("Spoon.png", &stage.sprite("Bowl.png", &hidden));
+    eng::expectPictures(hidden);
+    EXPECT_EQ(expected(stage), (Names{"Bowl.png", "Spoon.png"}));
+
+    eng::Sprite& egg = stage.sprite("Egg.png");
+    egg.run(eng::animate({"Spoon.png", "Bowl.png", "Egg.png"}, 0.1));
+    stage.play(1);
+    EXPECT_EQ(expected(stage), (Names{"Spoon.png", "Bowl.png", "Egg.png"}));
+
+    stage.play(30);  // the animation ends on the egg
+    released(stage);
+    stage.images.letGo("Egg.png");  // shown by a sprite: stays
+    EXPECT_EQ(released(stage), Names{});
+    egg.removeFromParent();
+    stage.play(1);
+    stage.images.letGo("Egg.png");
+    stage.images.letGo("Nowhere.png");
+    EXPECT_EQ(released(stage), (Names{"Egg.png"}));
+    stage.images.expect("Egg.png");
+    EXPECT_TRUE(stage.images.textures().entry(stage.images.find("Egg.png")->texture).wanted);
 }
 
 TEST(Images, IndexIsReadOrRefused) {

@@ -3,6 +3,9 @@
 
 #include "kitchen_game.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using namespace kitchens_test;
@@ -185,6 +188,44 @@ TEST(CakeKitchen, EachAppliedItemIsShownOnTheCakeAndRecordedInItsCategorysSlot) 
             EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(i)], 0) << i;
         }
     EXPECT_TRUE(g.state().OrderItemComplate);
+}
+
+/// The pictures named by these texture ids.
+std::set<std::string> picturesOf(Game& g, const std::vector<eng::TextureId>& ids) {
+    std::set<std::string> names;
+    g.game.game().images().forEach([&](const eng::Images::Image& image) {
+        if (std::find(ids.begin(), ids.end(), image.texture) != ids.end()) names.insert(image.name);
+    });
+    return names;
+}
+
+// So that no frame waits for their reading: the stage's pictures are asked for as it comes in, a
+// strip's thumbnails and items as it opens; those of the strip before that the cake does not
+// show are let go.
+TEST(CakeKitchen, TheDecorationsPicturesAreAskedForBeforeTheyShow) {
+    Game g;
+    g.openKitchen(Play::order);
+    g.cook();
+    eng::Textures& textures = g.game.game().textures();
+    std::set<std::string> expected = picturesOf(g, textures.takeExpected());
+    for (const char* p : {"Decoration_MainPenal.png", "Decoration_SubPenal.png", "CackDecoIcon_3.png",
+                          "CackDecorationItem_4_0.png", "CakeDecoSubThmb_1_1.png"})
+        EXPECT_TRUE(expected.count(p)) << p << " as the stage comes in";
+    g.game.seconds(1.6);
+
+    openCategory(g, 2);
+    expected = picturesOf(g, textures.takeExpected());
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_TRUE(expected.count(fmt::format("CackDecorationItem_2_{}.png", n))) << n;
+        EXPECT_TRUE(expected.count(fmt::format("CakeDecoSubThmb_2_{}.png", n))) << n;
+    }
+    applyItem(g, 2, 4);
+    textures.takeReleased();
+    openCategory(g, 3);
+    const std::set<std::string> released = picturesOf(g, textures.takeReleased());
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(released.count(fmt::format("CackDecorationItem_2_{}.png", n)), n == 4 ? 0u : 1u) << n;
+    EXPECT_TRUE(picturesOf(g, textures.takeExpected()).count("CackDecorationItem_3_7.png"));
 }
 
 TEST(CakeKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {

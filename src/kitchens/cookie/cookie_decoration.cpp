@@ -68,6 +68,8 @@ public:
     void enter() override {
         k.nextStation();
         app::Context& ctx = k.context();
+        expectPictures(plate_);
+        for (Sprite* c : cookies_) expectPictures(*c);
         plate_.run(
             sequence(delay(kPlateIn), show(),
                      together(rotateTo(0.3, 0), moveBy(0.3, k.P(0, 1000)), call([&ctx] { ctx.play(kToolSound); })),

@@ -110,9 +110,9 @@ void DonetMakingView::ApplyItem(int category, int item) {
             layer.setImage(own);
         };
     if (category == kTopping) {
-        hooks.atFall = [&layer, category, item] {
-            layer.setImage(fmt::format("DonetDecorationItem_{}_1_{}.png", category, item));
-        };
+        const std::string falling = fmt::format("DonetDecorationItem_{}_1_{}.png", category, item);
+        ctx_.images.expect(falling);
+        hooks.atFall = [&layer, falling] { layer.setImage(falling); };
         hooks.settle = [&layer, own] {
             layer.setImage(own);
             Decoration::wobble(layer);

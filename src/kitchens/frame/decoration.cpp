@@ -29,6 +29,7 @@ PanelTable panelTable(const DecorationTable& t) {
                  .markerImage = t.markerImage,
                  .mainPanelImage = t.mainPanelImage,
                  .thumbImage = t.thumbImage,
+                 .itemImage = t.itemImage,
                  .categories = {},
                  .itemLock = t.itemLock,
                  .subPanelZ = t.subPanelZ,
@@ -57,6 +58,9 @@ Decoration::Decoration(Kitchen& k, DecorationTable table)
 
 void Decoration::enter(double wait) {
     entryCamera_ = k_.camera().target();
+    // The stage's panels and the product's layers show as the camera arrives.
+    eng::expectPictures(k_.decorationLayer());
+    if (table_.product) eng::expectPictures(*table_.product);
     panels_.slideIn(wait, [this] { StartDecoration(); });
 }
 

@@ -214,6 +214,7 @@ void DecorationPanels::ThumbEnteryEffect() {
 
     ScrollView& view = *strip(decoCategory_).view;
     view.setTouchEnabled(false);
+    expectStrip(decoCategory_);
     if (opening_) opening_(decoCategory_);
     subPanel_->setPosition(host_.P(kSubPanelHome));
     done_->setPosition(host_.P(kDoneIn));
@@ -221,6 +222,18 @@ void DecorationPanels::ThumbEnteryEffect() {
     subPanel_->run(sequence(
         show(), together(moveTo(kSlide, host_.P(kSubPanelIn) + Vec2{edge, 0}), call([&ctx] { ctx.play(kToolSound); })),
         call([this] { openStrip(); }), call([&view] { view.setTouchEnabled(true); })));
+}
+
+void DecorationPanels::expectStrip(int category) {
+    eng::Images& images = host_.ctx.images;
+    for (const std::string& name : expected_) images.letGo(name);
+    expected_.clear();
+    eng::expectPictures(*strip(category).view);
+    if (table_.itemImage.empty()) return;
+    for (int item = 1; item <= items(category); ++item) {
+        expected_.push_back(fmt::format(fmt::runtime(table_.itemImage), category, item));
+        images.expect(expected_.back());
+    }
 }
 
 void DecorationPanels::openStrip() {

@@ -42,7 +42,10 @@ struct PanelTable {
     std::string iconImage;  ///< with {} for the category
     std::string markerImage = "CackDecoIcon_0.png";
     std::string mainPanelImage = "Decoration_MainPenal.png";
-    std::string thumbImage;                 ///< with {} for the category and {} for the item
+    std::string thumbImage;  ///< with {} for the category and {} for the item
+    /// The product's picture of an item, the same way, made ready as its strip opens; none if
+    /// empty (a screen that names its items otherwise).
+    std::string itemImage{};
     std::vector<PanelCategory> categories;  ///< category 1 first
     double itemLock = 1.8;
     int subPanelZ = 0;  ///< the item panel's, beside the main panel's 2
@@ -125,6 +128,9 @@ private:
     void choose(int category);
     std::string iconName(int category) const;
     void openStrip();
+    /// The strip's thumbnails and its items' pictures are made ready while the panel comes in;
+    /// those of the strip before that nothing shows are let go.
+    void expectStrip(int category);
     Strip& strip(int category) { return strips_[static_cast<std::size_t>(category - 1)]; }
 
     PanelHost host_;
@@ -143,6 +149,7 @@ private:
     eng::Sprite* done_ = nullptr;
     int decoCategory_ = 0;
     int decoItem_ = 0;
+    std::vector<std::string> expected_;
 };
 
 }  // namespace kitchen
