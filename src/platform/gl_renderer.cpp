@@ -75,6 +75,11 @@ GLuint link(const char* vertex, const char* fragment) {
 constexpr int kReturnedFrom = 256 * 1024;
 /// How long a frame spends uploading pictures decoded ahead of being seen.
 constexpr std::chrono::milliseconds kUploadsAFrame{3};
+/// What the decoding of pictures may hold at once, beside what is uploaded: a new scene's pictures
+/// decode side by side within the first allowance; those decoded ahead of being seen wait for
+/// their upload within the second, so that a scene with many out of view does not pile them up.
+constexpr std::size_t kDecodingAllowance = 96u << 20;
+constexpr std::size_t kAheadAllowance = 40u << 20;
 /// The largest scale at which a picture is shown at full sharpness: a kitchen's zoom (up to 1.4)
 /// shows the picture a little soft on a window of less than twice the design's size.
 constexpr float kSharpUpTo = 1.0f;
@@ -149,11 +154,12 @@ std::size_t levelCount(int width, int height) {
     return n;
 }
 
-/// Atlas pages: pictures shown at most kInPageUpTo pixels either way share pages of kPageSize
-/// pixels. Each lies in a cell aligned to kCellStep pixels and padded by as many, into which its
+/// Atlas pages: pictures shown at most kInPageUpTo pixels either way share pages of kPageWidth x
+/// kPageHeight pixels. Each lies in a cell aligned to kCellStep pixels and padded by as many, into which its
 /// edge pixels are drawn out: each of the page's kPageLevels levels then holds the cell's own
 /// levels exactly, and sampling at a picture's edge finds its own edge, as in a texture of its own.
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr int kPageLevels = 4;
 constexpr int kCellStep = 1 << (kPageLevels - 1);
 constexpr int kInPageUpTo = 512;
@@ -206,6 +212,13 @@ std::optional<GlRenderer::Levels> GlRenderer::load(const std::string& file, floa
     out.levels.push_back(std::move(*top));
     while (out.levels.back().width > 1 || out.levels.back().height > 1) out.levels.push_back(halve(out.levels.back()));
     return out;
+}
+
+std::size_t GlRenderer::bytesOf(const std::optional<Levels>& levels) {
+    std::size_t bytes = 0;
+    if (levels)
+        for (const Picture& p : levels->levels) bytes += p.pixels.size();
+    return bytes;
 }
 
 GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
@@ -294,13 +307,18 @@ void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
         placeInPage(r, levels);
         return;
     }
-    if (r.name == 0) glGenTextures(1, &r.name);
+    // Storage made for the whole chain at once: given level by level, the driver may guess
+    // the chain wrong, keep each level apart and copy them together at the first draw.
+    ++uploads_;
+    if (r.name) glDeleteTextures(1, &r.name);
+    glGenTextures(1, &r.name);
     glBindTexture(GL_TEXTURE_2D, r.name);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.levels.size()), GL_RGBA8, levels.width, levels.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t level = 0; level < levels.levels.size(); ++level) {
         const Picture& p = levels.levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, p.width, p.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, p.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        p.pixels.data());
     }
     r.width = levels.width;
     r.height = levels.height;
@@ -312,6 +330,22 @@ void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.levels.size() - 1));
 }
 
+std::size_t GlRenderer::newPage() {
+    const auto at = static_cast<std::size_t>(
+        std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.name; }) - pages_.begin());
+    if (at == pages_.size()) pages_.emplace_back();
+    Page& page = pages_[at];
+    glGenTextures(1, &page.name);
+    glBindTexture(GL_TEXTURE_2D, page.name);
+    glTexStorage2D(GL_TEXTURE_2D, kPageLevels, GL_RGBA8, kPageWidth, kPageHeight);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
+    return at;
+}
+
 void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
     const int w = levels.levels.front().width, h = levels.levels.front().height;
     const auto takeCell = [&](Page& page) -> std::optional<Cell> {
@@ -321,11 +355,11 @@ void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
             page.spare.erase(it);
             return cell;
         }
-        if (page.shelfX + w > kPageSize) {
+        if (page.shelfX + w > kPageWidth) {
             page.shelfY += page.shelfHeight;
             page.shelfX = page.shelfHeight = 0;
         }
-        if (page.shelfY + h > kPageSize) return std::nullopt;
+        if (page.shelfY + h > kPageHeight) return std::nullopt;
         const Cell cell{page.shelfX, page.shelfY, w, h};
         page.shelfX += w;
         page.shelfHeight = std::max(page.shelfHeight, h);
@@ -334,24 +368,19 @@ void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
     std::optional<Cell> cell;
     std::size_t at = 0;
     for (; at < pages_.size() && !cell; ++at)
-        if (pages_[at].name) cell = takeCell(pages_[at]);
+        if (pages_[at].name && static_cast<int>(at) != sparePage_) cell = takeCell(pages_[at]);
     if (cell) {
         --at;
     } else {
-        at = static_cast<std::size_t>(
-            std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.name; }) - pages_.begin());
-        if (at == pages_.size()) pages_.emplace_back();
-        Page& page = pages_[at];
-        glGenTextures(1, &page.name);
-        glBindTexture(GL_TEXTURE_2D, page.name);
-        glTexStorage2D(GL_TEXTURE_2D, kPageLevels, GL_RGBA8, kPageSize, kPageSize);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kPageLevels - 1);
-        cell = takeCell(page);
+        if (sparePage_ >= 0) {
+            at = static_cast<std::size_t>(sparePage_);
+            sparePage_ = -1;
+        } else {
+            at = newPage();
+        }
+        cell = takeCell(pages_[at]);
     }
+    ++uploads_;
     Page& page = pages_[at];
     ++page.users;
     glBindTexture(GL_TEXTURE_2D, page.name);
@@ -366,9 +395,9 @@ void GlRenderer::placeInPage(Resident& r, const Levels& levels) {
     r.cell = *cell;
     r.width = levels.width;
     r.height = levels.height;
-    constexpr float size = kPageSize;
-    r.uv = {static_cast<float>(cell->x + kCellStep) / size, static_cast<float>(cell->y + kCellStep) / size,
-            static_cast<float>(levels.width) / size, static_cast<float>(levels.height) / size};
+    constexpr float width = kPageWidth, height = kPageHeight;
+    r.uv = {static_cast<float>(cell->x + kCellStep) / width, static_cast<float>(cell->y + kCellStep) / height,
+            static_cast<float>(levels.width) / width, static_cast<float>(levels.height) / height};
 }
 
 void GlRenderer::freeTexture(eng::TextureId id) {
@@ -378,8 +407,16 @@ void GlRenderer::freeTexture(eng::TextureId id) {
         Page& page = pages_[static_cast<std::size_t>(r.page)];
         page.spare.push_back(r.cell);
         if (--page.users == 0) {
-            glDeleteTextures(1, &page.name);
-            page = Page{};
+            if (sparePage_ < 0) {
+                // Kept empty for the next picture that finds no room, rather than made again.
+                const unsigned name = page.name;
+                page = Page{};
+                page.name = name;
+                sparePage_ = r.page;
+            } else {
+                glDeleteTextures(1, &page.name);
+                page = Page{};
+            }
         }
     } else if (r.name) {
         glDeleteTextures(1, &r.name);
@@ -406,42 +443,71 @@ void GlRenderer::acceptDecoded(Decoded& d) {
 
 void GlRenderer::takeDecoded(bool wait, eng::TextureId until) {
     std::vector<Decoded> ready;
+    const auto takeAll = [&] {
+        ready.swap(done_);
+        doneBytes_ = 0;
+    };
     if (!wait) {
         // Pictures decoded ahead of being seen: as many uploads as fit in a few milliseconds a
         // frame, the rest at the next.
         {
             std::lock_guard lock(mutex_);
-            ready.swap(done_);
+            takeAll();
         }
         const auto start = std::chrono::steady_clock::now();
         std::size_t i = 0;
         for (; i < ready.size() && (i == 0 || std::chrono::steady_clock::now() - start < kUploadsAFrame); ++i)
             acceptDecoded(ready[i]);
-        if (i < ready.size()) {
-            std::lock_guard lock(mutex_);
-            done_.insert(done_.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(i)),
-                         std::make_move_iterator(ready.end()));
-        }
+        std::lock_guard lock(mutex_);
+        for (std::size_t k = i; k < ready.size(); ++k) doneBytes_ += bytesOf(ready[k].levels);
+        done_.insert(done_.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(i)),
+                     std::make_move_iterator(ready.end()));
+        workAvailable_.notify_all();
         return;
     }
-    {
-        std::unique_lock lock(mutex_);
-        const auto awaited = [&] {
-            return std::find_if(done_.begin(), done_.end(), [&](const Decoded& d) { return d.id == until; });
-        };
-        workDone_.wait(lock, [&] {
-            return (until != eng::kWhiteTexture && awaited() != done_.end()) || (queue_.empty() && inFlight_ == 0);
-        });
-        if (until == eng::kWhiteTexture) {
-            ready.swap(done_);
-        } else if (const auto it = awaited(); it != done_.end()) {
-            // Only the picture waited for: the others decoded meanwhile, which this frame may
-            // not show, are uploaded within the frames' allowance.
-            ready.push_back(std::move(*it));
-            done_.erase(it);
+    if (until == eng::kWhiteTexture) {
+        // Everything asked for: what is decoded is uploaded while the rest decodes, which makes
+        // room for the pictures still waiting for their turn.
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                workDone_.wait(lock, [&] { return !done_.empty() || (queue_.empty() && inFlight_ == 0); });
+                if (done_.empty()) return;
+                takeAll();
+                workAvailable_.notify_all();
+            }
+            for (Decoded& d : ready) acceptDecoded(d);
+            ready.clear();
         }
     }
-    for (Decoded& d : ready) acceptDecoded(d);
+    // One picture that this frame draws next: the others that it draws are uploaded as they come
+    // in meanwhile, so that they do not pile up; those decoded ahead of being seen wait for the
+    // frames' allowance.
+    for (;;) {
+        bool arrived = false;
+        {
+            std::unique_lock lock(mutex_);
+            for (Wanted& w : queue_)
+                if (w.id == until) w.urgent = true;
+            workAvailable_.notify_all();
+            const auto takeable = [&] {
+                return std::find_if(done_.begin(), done_.end(),
+                                    [&](const Decoded& d) { return d.urgent || d.id == until; });
+            };
+            workDone_.wait(lock, [&] { return takeable() != done_.end() || (queue_.empty() && inFlight_ == 0); });
+            for (auto it = takeable(); it != done_.end(); it = takeable()) {
+                arrived = arrived || it->id == until;
+                doneBytes_ -= bytesOf(it->levels);
+                ready.push_back(std::move(*it));
+                done_.erase(it);
+            }
+            if (ready.empty()) return;
+            workAvailable_.notify_all();
+        }
+        for (Decoded& d : ready) acceptDecoded(d);
+        ready.clear();
+        if (arrived || resident_[until].name || !resident_[until].pending) return;
+    }
 }
 
 unsigned GlRenderer::bind(eng::TextureId id) {
@@ -477,7 +543,19 @@ unsigned GlRenderer::bind(eng::TextureId id) {
 }
 
 void GlRenderer::draw(const eng::DrawList& list) {
-    for (eng::TextureId id : textures_.takeReleased()) freeTexture(id);
+    uploads_ = 0;
+    drawRecords(list);
+    // A frame that uploaded nothing makes the spare page that the next new pictures may need, so
+    // that a frame that has pictures to upload does not make one too.
+    if (uploads_ == 0 && sparePage_ < 0 &&
+        std::any_of(pages_.begin(), pages_.end(), [](const Page& p) { return p.name != 0; }))
+        sparePage_ = static_cast<int>(newPage());
+}
+
+void GlRenderer::drawRecords(const eng::DrawList& list) {
+    // A picture let go and asked for again since the last frame stays.
+    for (eng::TextureId id : textures_.takeReleased())
+        if (!textures_.entry(id).wanted) freeTexture(id);
     takeDecoded(false);
 
     // The pictures this frame shows for the first time (a new scene brings dozens) are decoded
@@ -496,20 +574,23 @@ void GlRenderer::draw(const eng::DrawList& list) {
     };
     std::vector<eng::TextureId> fresh, later;
     for (const eng::DrawRecord& rec : list.records) {
-        if (drawsNothing(rec) || !notLoaded(rec.texture)) continue;
-        const Resident& r = resident_[rec.texture];
-        if (r.failed || r.pending) continue;
+        if (drawsNothing(rec) || !notLoaded(rec.texture) || resident_[rec.texture].failed) continue;
         (unseen(rec) ? later : fresh).push_back(rec.texture);
     }
-    fresh.insert(fresh.end(), later.begin(), later.end());
-    if (fresh.size() > 1 || !later.empty()) prefetch(fresh);
+    // A single new picture is quicker read here than handed over; one already on its way is
+    // hurried.
+    if (fresh.size() > 1 || (fresh.size() == 1 && resident_[fresh.front()].pending)) queue(fresh, true);
+    queue(later, false);
+    queue(textures_.takeExpected(), false);
 
     // First resolve every texture (uploading as needed) and lay out the vertices of the whole
-    // frame, so that it goes to the GPU in one buffer; records that draw nothing drop out.
+    // frame, so that it goes to the GPU in one buffer; records that draw nothing drop out, and so
+    // do those wholly outside the view or their clip (a kitchen's room beyond a close-up), which
+    // would otherwise split the batches.
     vertices_.clear();
     batches_.clear();
     for (const eng::DrawRecord& rec : list.records) {
-        if (drawsNothing(rec) || (notLoaded(rec.texture) && unseen(rec))) continue;
+        if (drawsNothing(rec) || unseen(rec)) continue;
         const unsigned texture = bind(rec.texture);
         if (!texture) continue;
         const eng::Rect uv = rec.texture < resident_.size() ? resident_[rec.texture].uv : eng::Rect{0, 0, 1, 1};
@@ -585,40 +666,69 @@ void GlRenderer::startWorkers() {
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { workerLoop(); });
 }
 
+std::deque<GlRenderer::Wanted>::iterator GlRenderer::nextToDecode() {
+    const auto urgent = std::find_if(queue_.begin(), queue_.end(), [](const Wanted& w) { return w.urgent; });
+    if (urgent != queue_.end())
+        return inFlight_ == 0 || inFlightBytes_ + urgent->bytes <= kDecodingAllowance ? urgent : queue_.end();
+    if (queue_.empty()) return queue_.end();
+    const bool idle = inFlight_ == 0 && doneBytes_ == 0;
+    return idle || inFlightBytes_ + doneBytes_ + queue_.front().bytes <= kAheadAllowance ? queue_.begin()
+                                                                                         : queue_.end();
+}
+
 void GlRenderer::workerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        auto next = queue_.end();
+        workAvailable_.wait(lock, [&] { return stopping_ || (next = nextToDecode()) != queue_.end(); });
         if (stopping_) return;
-        Wanted w = std::move(queue_.front());
-        queue_.pop_front();
+        Wanted w = std::move(*next);
+        queue_.erase(next);
         ++inFlight_;
+        inFlightBytes_ += w.bytes;
         lock.unlock();
-        Decoded d{w.id, std::nullopt, {}};
+        Decoded d{w.id, std::nullopt, {}, w.urgent};
         d.levels = load(w.file, w.density, needed_.load(), &d.error);
         lock.lock();
         --inFlight_;
+        inFlightBytes_ -= w.bytes;
+        doneBytes_ += bytesOf(d.levels);
         done_.push_back(std::move(d));
         workDone_.notify_all();
+        workAvailable_.notify_all();
     }
 }
 
-void GlRenderer::prefetch(const std::vector<eng::TextureId>& ids) {
+void GlRenderer::prefetch(const std::vector<eng::TextureId>& ids) { queue(ids, false); }
+
+void GlRenderer::queue(const std::vector<eng::TextureId>& ids, bool urgent) {
+    if (ids.empty()) return;
     if (resident_.size() < textures_.size()) resident_.resize(textures_.size());
-    std::size_t queued = 0;
     {
         std::lock_guard lock(mutex_);
         for (eng::TextureId id : ids) {
             if (id >= textures_.size()) continue;
             const eng::Textures::Entry& e = textures_.entry(id);
             Resident& r = resident_[id];
-            if (e.file.empty() || r.name || r.failed || r.pending) continue;
+            if (e.file.empty() || r.name || r.failed) continue;
+            if (r.pending) {
+                if (urgent) {
+                    for (Wanted& w : queue_)
+                        if (w.id == id) w.urgent = true;
+                    for (Decoded& d : done_)
+                        if (d.id == id) d.urgent = true;
+                }
+                continue;
+            }
             r.pending = true;
-            queue_.push_back({id, e.file, e.density});
-            ++queued;
+            // The decoded picture and its levels; a size not known counts as a large picture.
+            const std::size_t pixels =
+                e.pixelWidth > 0 && e.pixelHeight > 0
+                    ? static_cast<std::size_t>(e.pixelWidth) * static_cast<std::size_t>(e.pixelHeight)
+                    : std::size_t{2048} * 2048;
+            queue_.push_back({id, e.file, e.density, pixels * 4 * 2, urgent});
         }
     }
-    if (queued == 0) return;
     startWorkers();
     workAvailable_.notify_all();
 }

@@ -57,7 +57,8 @@ private:
     };
     /// A shared texture that holds many small pictures, each in a cell of its own, so that the
     /// quads of a busy scene share a few textures and draw in few calls. Filled shelf by shelf;
-    /// a cell let go is used again by a picture that fits in it; the page goes with its last one.
+    /// a cell let go is used again by a picture that fits in it; the page goes with its last one,
+    /// but for one kept empty.
     struct Page {
         unsigned name = 0;
         int shelfY = 0, shelfHeight = 0, shelfX = 0;
@@ -88,23 +89,33 @@ private:
         eng::TextureId id;
         std::optional<Levels> levels;
         std::string error;
+        bool urgent = false;  ///< a frame waits for it
     };
     struct Wanted {
         eng::TextureId id;
         std::string file;
         float density;
+        std::size_t bytes;  ///< what decoding it may hold at once, at most
+        bool urgent;        ///< a frame waits for it
     };
 
     /// Decodes a picture on a window that needs `needed` pixels per design unit, keeping the
     /// levels that it shows, as a cell of an atlas page when it is small. Safe on any thread.
     static std::optional<Levels> load(const std::string& file, float density, float needed, std::string* error);
+    static std::size_t bytesOf(const std::optional<Levels>& levels);
     /// The GL texture to draw `id` with, uploading it first if needed; 0 when it draws nothing.
     unsigned bind(eng::TextureId id);
     void upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps);
     void uploadLevels(Resident& r, const Levels& levels);
     void placeInPage(Resident& r, const Levels& levels);
+    /// A new empty atlas page; its index.
+    std::size_t newPage();
+    void drawRecords(const eng::DrawList& list);
     void freeTexture(eng::TextureId id);
     void takeDecoded(bool wait, eng::TextureId until = 0);
+    void queue(const std::vector<eng::TextureId>& ids, bool urgent);
+    /// The next picture a worker may decode within the memory allowance; queue_.end() if none.
+    std::deque<Wanted>::iterator nextToDecode();
     void acceptDecoded(Decoded& d);
     void workerLoop();
     void startWorkers();
@@ -113,6 +124,8 @@ private:
     ViewMapping mapping_;
     std::vector<Resident> resident_;
     std::vector<Page> pages_;
+    int sparePage_ = -1;  ///< an empty page kept for the next picture that finds no room
+    int uploads_ = 0;     ///< pictures uploaded in this frame
     int drawCalls_ = 0;
 
     unsigned program_ = 0;
@@ -142,7 +155,9 @@ private:
     std::deque<Wanted> queue_;
     std::atomic<float> needed_{1};  ///< pixels per design unit that the window shows
     std::vector<Decoded> done_;
+    std::size_t doneBytes_ = 0;  ///< held by `done_`
     std::size_t inFlight_ = 0;
+    std::size_t inFlightBytes_ = 0;  ///< what the decodes under way may hold
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -210,6 +210,68 @@ TEST(GlRenderer, SmallPicturesShareAPageYetSampleAsTheirOwnTexture) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(GlRenderer, QuadsOutsideTheViewOrTheirClipAreLeftOut) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 100, 100);
+    o.renderer->resize(100, 100, {100, 100});
+    const eng::TextureId blue = o.textures.addBuffer(1, 1);
+    o.textures.setPixels(blue, 1, 1, {0, 0, 255, 255});
+    eng::DrawList list;
+    list.clips.push_back({0, 0, 50, 50});  // clip 1
+    list.records.push_back(quad({0, 0, 100, 100}, kRed));
+    list.records.push_back(quad({120, 0, 50, 50}, kRed, blue));                   // right of the view
+    list.records.push_back(quad({60, 60, 30, 30}, kRed, blue, 1));                // outside its clip
+    list.records.push_back(quad({10, 10, 10, 10}, kRed));                         // white again
+    list.records.push_back(quad({-20, 80, 30, 30}, {255, 255, 255, 255}, blue));  // half in view
+    o.renderer->draw(list);
+    const Picture p = o.renderer->readPixels();
+    expectNear(at(p, 5, 90, 1), kBlue, "the visible part of a quad that leaves the view");
+    expectNear(at(p, 75, 75, 1), kRed, "nothing of the clipped one");
+    // White, then blue for the quad that is partly in view: the others no longer split the run.
+    EXPECT_EQ(o.renderer->drawCalls(), 2);
+}
+
+TEST(GlRenderer, ManyLargePicturesAllShowWhateverWasAskedAhead) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 240, 60);
+    o.renderer->resize(240, 60, {240, 60});
+    const auto dir = std::filesystem::temp_directory_path() / ("vq-large-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // Twelve pictures of 1200 x 1200, more at once than the decoding may hold: a few asked for
+    // ahead and still on their way when a frame shows them all, with the rest.
+    constexpr int kCount = 12;
+    eng::DrawList list;
+    std::vector<eng::TextureId> ahead;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string file = (dir / ("large" + std::to_string(i) + ".png")).string();
+        const eng::Color4 c = i % 2 ? kBlue : kRed;
+        solidPng(file, 1200, 1200, c);
+        const eng::TextureId id = o.textures.addFile(file, 1200, 1200);
+        if (i % 3 == 0) ahead.push_back(id);
+        list.records.push_back(quad({static_cast<float>(i) * 20, 0, 20, 60}, {255, 255, 255, 255}, id));
+    }
+    o.renderer->prefetch(ahead);
+    o.renderer->draw(list);
+    const Picture p = o.renderer->readPixels();
+    for (int i = 0; i < kCount; ++i)
+        expectNear(at(p, static_cast<float>(i) * 20 + 10, 30, 1), i % 2 ? kBlue : kRed, "picture " + std::to_string(i));
+
+    // One expected ahead is read by the workers and ready at its first showing, when its file is
+    // gone.
+    const std::string file = (dir / "expected.png").string();
+    solidPng(file, 300, 300, kBlue);
+    const eng::TextureId expected = o.textures.addFile(file, 300, 300);
+    o.textures.expect(expected);
+    o.renderer->draw({});
+    o.renderer->finishPrefetch();
+    std::filesystem::remove(file);
+    eng::DrawList later;
+    later.records.push_back(quad({0, 0, 240, 60}, {255, 255, 255, 255}, expected));
+    o.renderer->draw(later);
+    expectNear(at(o.renderer->readPixels(), 120, 30, 1), kBlue, "the expected picture");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GlRenderer, ProgramFilledTexturesFollowTheirVersion) {
     Offscreen o;
     OPEN_OR_SKIP(o, 16, 16);
