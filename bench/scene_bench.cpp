@@ -153,8 +153,11 @@ private:
     double lastCpu_ = 0;
 };
 
-/// A steady stretch of a scene: the engine alone (update plus draw list, no GL), then drawn.
+/// A steady stretch of a scene: drawn, then the engine alone (update plus draw list, no GL).
 void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, int frames = 120) {
+    meter.start();
+    game.frames(frames);
+    meter.stop();
     eng::DrawList list;
     std::vector<double> engineMs;
     for (int i = 0; i < frames; ++i) {
@@ -163,9 +166,6 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
         game.engine().draw(list);
         engineMs.push_back(msSince(t));
     }
-    meter.start();
-    game.frames(frames);
-    meter.stop();
     std::vector<double> gl, whole, own, cpu;
     int calls = 0;
     std::size_t records = 0;
@@ -317,8 +317,9 @@ int main() {
         }
         report(name + ".bot_pace", (game.engine().time() - gameStart) / wall, "x");
 
-        game.seconds(3);
+        // Drawn from the bot's last move on, as in play: the decoration's entry and every item.
         meter.start();
+        game.seconds(3);
         decorateAll(game);
         meter.stop();
         frameLimits(name + ".decorating", meter.samples());
