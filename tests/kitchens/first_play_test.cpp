@@ -14,9 +14,10 @@ using support::NodeView;
 
 constexpr std::string_view kHand = "head_click1.png";
 constexpr std::string_view kHandDown = "head_click2.png";
-/// The hand's fingertip from the centre of its picture (164 x 176), at its own scale.
-constexpr Vec2 kFingertip{-27, 15};
-constexpr float kHandHeight = 176;
+/// The hand's fingertip from the centre of its picture (216 x 204), at its own scale: the picture
+/// is drawn with the tip at its centre.
+constexpr Vec2 kFingertip{0, 0};
+constexpr float kHandHeight = 204;
 
 bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
 

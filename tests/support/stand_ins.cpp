@@ -8,7 +8,7 @@ namespace {
 
 /// The pictures still being drawn and the size, in design units, that their places assume.
 const std::pair<const char*, eng::Size> kStandIns[] = {
-    {"common_ArrowIndication.png", {130, 170}},
+    {"common_ArrowIndication.png", {150, 380}},
     {"ToolProgressSprite.png", {300, 54}},
     {"ToolProgressBar.png", {262, 30}},
 };

@@ -15,9 +15,10 @@ constexpr std::string_view kHand1 = "head_click1.png";
 constexpr std::string_view kHand2 = "head_click2.png";
 constexpr std::string_view kArrow = "common_ArrowIndication.png";
 constexpr std::string_view kProbe = "SettingItem1.png";
-/// The hand's fingertip from the centre of its picture (164 x 176), at its own scale.
-constexpr Vec2 kFingertip{-27, 15};
-constexpr float kHandHeight = 176;
+/// The hand's fingertip from the centre of its picture (216 x 204), at its own scale: the picture
+/// is drawn with the tip at its centre.
+constexpr Vec2 kFingertip{0, 0};
+constexpr float kHandHeight = 204;
 
 /// What a person knows without a hint: a tool, and the thing it works over.
 struct Unhinted {
