@@ -3,7 +3,8 @@
 #   images/<id>.png, images.tsv   one Ninja step per art sheet (in parallel, only the sheets that
 #                                 changed), then one step that merges their index fragments
 #   sounds/<name>.mp3             one step per recipe under assets/sounds/
-#   fonts/*, fonts/LICENSES/*     copied from Debian's font packages by assets/fonts/fonts.tsv
+#   fonts/*, fonts/LICENSES/*     from Debian's font packages by assets/fonts/fonts.tsv, each face
+#                                 in the outline format its name says (.ttf TrueType, .otf CFF)
 #   particles/*.plist             checked to be well-formed property lists, then copied
 #
 # Intermediate files live in ${CMAKE_BINARY_DIR}/asset-work. Adding or removing a source file is
@@ -69,7 +70,16 @@ foreach(recipe IN LISTS vq_recipes)
 endforeach()
 
 # --- Fonts ----------------------------------------------------------------------------------------
-# fonts.tsv: the game's file name, the Debian package, the face it ships.
+# fonts.tsv: the game's file name, the Debian package, the face it ships. A face whose outlines do
+# not match the name's format is converted (convert_face.py, with Debian's python3-fonttools, which
+# is installed for Debian's own python3: a python3 found first on PATH may not see it).
+find_program(VQ_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(VQ_FONT_PYTHON python3)
+execute_process(COMMAND ${VQ_FONT_PYTHON} -c "import fontTools" RESULT_VARIABLE vq_fonttools OUTPUT_QUIET ERROR_QUIET)
+if(NOT VQ_FONT_PYTHON OR NOT vq_fonttools EQUAL 0)
+  message(FATAL_ERROR "Converting the fonts needs python3 with fontTools (Debian package: python3-fonttools)")
+endif()
+set(vq_convert_face ${VQ_ASSET_SOURCE_DIR}/fonts/convert_face.py)
 set(vq_fonts)
 file(STRINGS ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv vq_font_rows REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv)
@@ -90,10 +100,10 @@ foreach(row IN LISTS vq_font_rows)
   add_custom_command(
     OUTPUT "${out}" "${licence_out}"
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VQ_ASSET_DIR}/fonts/LICENSES
-    COMMAND ${CMAKE_COMMAND} -E copy "${face}" "${out}"
+    COMMAND ${VQ_FONT_PYTHON} ${vq_convert_face} "${face}" "${out}"
     COMMAND ${CMAKE_COMMAND} -E copy "${licence}" "${licence_out}"
-    DEPENDS "${face}" "${licence}" ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv
-    COMMENT "Copying fonts/${game_file}"
+    DEPENDS "${face}" "${licence}" ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv ${vq_convert_face}
+    COMMENT "Making fonts/${game_file}"
     VERBATIM)
   list(APPEND vq_fonts "${out}" "${licence_out}")
 endforeach()

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -62,6 +63,7 @@ int fail(const std::string& sentence) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App cli{"Velquist Bakery: run a chain of ten bakeries.", "velquist"};
     std::string size = "1136x640";
     bool fullscreen = false;
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
     eng::Journal* noJournal = nullptr;
     std::unique_ptr<eng::Audio> audio = desktop::MixerAudio::open((assets / "sounds").string(), noJournal, &error);
     if (!audio) {
-        spdlog::warn("no sound: {}", error);
+        spdlog::warn("no sound device ({}); the game plays on without sound", error);
         audio = std::make_unique<eng::NullAudio>();
     }
 
@@ -147,7 +149,15 @@ int main(int argc, char** argv) {
     desktop::LoopHooks hooks;
     hooks.background = [&] { game.applicationDidEnterBackground(); };
     hooks.foreground = [&] { game.applicationWillEnterForeground(); };
-    hooks.stopRequested = [&] { return game.quitRequested(); };
+    hooks.stopRequested = [&, firstFrame = true]() mutable {
+        if (firstFrame && game.engine().frames() > 0) {
+            firstFrame = false;
+            using namespace std::chrono;
+            spdlog::debug("first frame shown, {} ms after start",
+                          duration_cast<milliseconds>(steady_clock::now() - started).count());
+        }
+        return game.quitRequested();
+    };
     hooks.resized = [&](const desktop::ViewMapping& mapping) { fonts.setDensity(mapping.pixelsPerUnitY()); };
     const int status = desktop::run(*window, renderer, game.engine(), hooks);
     return status;

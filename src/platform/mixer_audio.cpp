@@ -1,5 +1,9 @@
 #include "mixer_audio.h"
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,9 +21,35 @@ namespace {
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+/// ALSA's error lines ("ALSA lib pcm.c:2666:(snd_pcm_open_noupdate) Unknown PCM default" and the
+/// seven lines before it on a machine with no card), which it would print on the standard error
+/// while SDL looks for a device: they go to the debug log, and the game says in one line of its
+/// own that it plays without sound.
+extern "C" void alsaErrorToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    spdlog::debug("sound: ALSA {}:{} ({}) {}{}{}", file ? file : "?", line, function ? function : "?", text,
+                  err ? ": " : "", err ? std::strerror(err < 0 ? -err : err) : "");
+}
+
+/// SDL opens ALSA itself, at run time, so the game links no ALSA of its own: the same shared
+/// library is opened here to give it the handler, and kept open so that the handler outlives
+/// SDL closing its own handle. Without ALSA on the machine there is nothing to quieten.
+void quietenAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(&alsaErrorToLog);
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string soundsFolder, eng::Journal* journal, std::string* error) {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -37,6 +37,20 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
+/// What keeps the save from being written, as the start of a sentence; empty when nothing shows.
+std::string whyUnwritable(const std::string& folder, const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return path + " is a folder, not a save file";
+    const auto because = [](const std::string& what, int err) {
+        if (err == EROFS) return what + " is on a read-only file system";
+        if (err == EACCES || err == EPERM) return what + " is read-only (no permission to write there)";
+        return what + " cannot be written (" + std::strerror(err) + ")";
+    };
+    if (::access(folder.c_str(), W_OK) != 0) return because("the save folder " + folder, errno);
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return because(path, errno);
+    return {};
+}
+
 std::int64_t epochMillis() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -69,9 +83,16 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& folder, std::s
 
     const std::string lockPath = store->path_ + ".lock";
     store->lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int createError = errno;
+    // A lock file left by an earlier run still locks in a folder that has become read-only.
     if (store->lockFd_ < 0) store->lockFd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (store->lockFd_ < 0) {
-        spdlog::warn("save: cannot make the lock file {}: {}", lockPath, std::strerror(errno));
+        // In a folder that cannot be written nothing can be saved, so nothing needs keeping out:
+        // the warning below says why the game is not saved. Otherwise say why there is no lock.
+        if (whyUnwritable(folder, store->path_).empty())
+            spdlog::warn("save: cannot make the lock file {}: {}", lockPath, std::strerror(createError));
+        else
+            spdlog::debug("save: no lock file {}: {}", lockPath, std::strerror(createError));
     } else if (flock(store->lockFd_, LOCK_EX | LOCK_NB) != 0) {
         if (error)
             *error = errno == EWOULDBLOCK
@@ -91,6 +112,14 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::warnOnce(int code, const std::string& what) {
     if (warned_.insert(code & 0xff).second) spdlog::warn("save: {}", what);
+}
+
+void SqliteStore::warnNotSaved(int code, const std::string& sqliteWhy) {
+    const std::string why = whyUnwritable(folder_, path_);
+    if (!why.empty())
+        warnOnce(code, why + "; the game plays on, but nothing is saved until that changes");
+    else
+        warnOnce(code, "cannot open " + path_ + " (" + sqliteWhy + "); the game is not being saved for now");
 }
 
 void SqliteStore::moveAside() {
@@ -140,13 +169,18 @@ bool SqliteStore::connect() {
                 if (k && !pending_.count(k)) values_.emplace(k, v ? v : "");
             }
         }
-        if (code == SQLITE_OK) return true;
+        if (code == SQLITE_OK) {
+            // SQLite opens a file it may not write for reading only, and says so only at the
+            // first write: say it now, once, as for a folder that takes nothing.
+            if (sqlite3_db_readonly(db_, "main") == 1) warnNotSaved(SQLITE_READONLY, "");
+            return true;
+        }
 
         const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         sqlite3_close_v2(db_);
         db_ = nullptr;
         if (!unreadable(code) || attempt > 0) {
-            warnOnce(code, "cannot open " + path_ + " (" + why + "); the game is not being saved for now");
+            warnNotSaved(code, why);
             return false;
         }
         moveAside();
@@ -192,9 +226,17 @@ bool SqliteStore::commit() {
     }
     if (code == SQLITE_OK) code = exec(db_, "COMMIT");
     if (code != SQLITE_OK) {
-        const std::string why = sqlite3_errmsg(db_);
+        const std::string sqliteWhy = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-        warnOnce(code, "cannot write " + path_ + " (" + why + "); the game keeps its progress and tries again");
+        const std::string why = whyUnwritable(folder_, path_);
+        warnOnce(code, (why.empty() ? "cannot write " + path_ + " (" + sqliteWhy + ")" : why) +
+                           "; the game keeps its progress and tries again");
+        // A file that SQLite opened for reading only stays so: open it anew at the next commit,
+        // which then writes once the medium takes writes again.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        }
         return false;
     }
     pending_.clear();

@@ -17,8 +17,9 @@ namespace desktop {
 /// them in one transaction with a full sync, so a kill or a power cut leaves either the frame's
 /// writes or none. The rollback journal (not WAL) keeps the save one plain file between runs.
 ///
-/// A medium that refuses (full disk, read-only folder) costs one warning for each kind of
-/// failure; the writes are kept and tried again at the next commit. A file that is not a
+/// A medium that refuses (full disk, read-only folder or file system, a folder named `save.db`)
+/// costs one warning for each kind of failure, naming the cause; the game plays on, and the
+/// writes are kept and tried again at the next commit. A file that is not a
 /// readable database is moved aside, never deleted, and the game starts anew. An advisory lock on
 /// `save.db.lock`, held for the life of the store, keeps a second copy of the game out.
 class SqliteStore : public eng::Store {
@@ -50,6 +51,9 @@ private:
     bool connect();
     void moveAside();
     void warnOnce(int code, const std::string& what);
+    /// One warning that the game is not being saved, naming the cause where it can be seen (a
+    /// read-only folder or file system, a folder where the file should be), else SQLite's words.
+    void warnNotSaved(int code, const std::string& sqliteWhy);
 
     std::string folder_;
     std::string path_;

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "platform/sqlite_store.h"
 
@@ -190,6 +198,162 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderKeepsTheWritesUntilItCanTakeThem) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << message;
+}
+
+/// The warnings logged while it lives, one a line.
+class Warnings {
+public:
+    Warnings() : previous_(spdlog::default_logger()) {
+        auto logger =
+            std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out_));
+        logger->set_pattern("%l %v");
+        spdlog::set_default_logger(logger);
+    }
+    ~Warnings() { spdlog::set_default_logger(previous_); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> found;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("warning ")) found.push_back(line.substr(8));
+        return found;
+    }
+
+private:
+    std::ostringstream out_;
+    std::shared_ptr<spdlog::logger> previous_;
+};
+
+/// Runs `body` in a child process, after `enter` (also in the child) has set it up; the child's
+/// failure, if any, comes back as text. `enter` returning false means the machine cannot make
+/// the case: the test is skipped.
+void inChild(const std::function<bool()>& enter, const std::function<std::string()>& body) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (!enter()) _exit(77);
+        const std::string failure = body();
+        if (!failure.empty()) (void)!write(pipeFds[1], failure.data(), failure.size());
+        _exit(failure.empty() ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string message;
+    char chunk[256];
+    for (ssize_t n; (n = read(pipeFds[0], chunk, sizeof chunk)) > 0;)
+        message.append(chunk, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot make this case here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << message;
+}
+
+bool writeFile(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+}
+
+/// In a mount namespace of its own (and a user namespace, when not root), `dir` becomes a small
+/// file system that can be made read-only and writable again, as a remounted disk is.
+bool ownFileSystemAt(const fs::path& dir) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) != 0) return false;
+    if (uid != 0 && (!writeFile("/proc/self/setgroups", "deny") ||
+                     !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+                     !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")))
+        return false;
+    // Nothing mounted here reaches the rest of the machine.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("vq-save", dir.c_str(), "tmpfs", 0, "size=4m") == 0;
+}
+
+bool remount(const fs::path& dir, bool readOnly) {
+    return mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+}
+
+TEST_F(SqliteStoreTest, ASaveThatCannotBeWrittenWarnsOnceWithTheCauseAndTheGamePlaysOn) {
+    enum class Medium { FolderNamedSave, ReadOnlyFolder, ReadOnlyFileSystem };
+    const struct {
+        const char* what;
+        Medium medium;
+        bool withSave;
+        const char* cause;
+    } cases[] = {
+        {"save.db is a folder", Medium::FolderNamedSave, false, "save.db is a folder, not a save file"},
+        {"read-only folder", Medium::ReadOnlyFolder, false, "is read-only"},
+        {"read-only folder holding a save", Medium::ReadOnlyFolder, true, "is read-only"},
+        {"read-only file system", Medium::ReadOnlyFileSystem, false, "is on a read-only file system"},
+        {"read-only file system holding a save", Medium::ReadOnlyFileSystem, true, "is on a read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const auto enter = [&] {
+            if (c.medium == Medium::ReadOnlyFileSystem) return ownFileSystemAt(dir);
+            // Permissions do not bind root: as root the case runs as nobody.
+            if (c.medium == Medium::ReadOnlyFolder && geteuid() == 0)
+                return chown(dir.c_str(), 65534, 65534) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+            return true;
+        };
+        const auto takeWrites = [&](bool yes) {
+            switch (c.medium) {
+                case Medium::FolderNamedSave:
+                    return yes ? fs::remove(db()) : fs::create_directory(db());
+                case Medium::ReadOnlyFolder:
+                    return chmod(dir.c_str(), yes ? 0755 : 0555) == 0;
+                case Medium::ReadOnlyFileSystem:
+                    return remount(dir, !yes);
+            }
+            return false;
+        };
+        const auto body = [&]() -> std::string {
+            std::string error;
+            if (c.withSave) {
+                auto first = SqliteStore::open(dir.string(), &error);
+                if (!first) return "the first store did not open: " + error;
+                first->setInt("TotalCoin", 1);
+                if (!first->commit()) return "the first save failed";
+            }
+            if (!takeWrites(false)) return "cannot make the medium refuse writes";
+            std::vector<std::string> warnings;
+            {
+                Warnings log;
+                auto store = SqliteStore::open(dir.string(), &error);
+                if (!store) return "the game did not start: " + error;
+                if (c.withSave && store->getInt("TotalCoin") != 1) return "the save in place was not read";
+                store->setInt("TotalCoin", 20);
+                store->setInt("Level", 3);
+                if (store->commit() || store->commit()) return "a commit that wrote nothing claimed success";
+                if (!store->dirty() || store->getInt("TotalCoin") != 20) return "the writes were not kept";
+                warnings = log.lines();
+                if (!takeWrites(true)) return "cannot make the medium take writes again";
+                if (!store->commit()) return "the commit once the medium takes writes failed";
+            }
+            if (warnings.size() != 1) {
+                std::string all;
+                for (const auto& w : warnings) all += "\n  " + w;
+                return std::to_string(warnings.size()) + " warnings, not one:" + all;
+            }
+            if (warnings[0].find(c.cause) == std::string::npos)
+                return "the warning does not say \"" + std::string(c.cause) + "\": " + warnings[0];
+            if (warnings[0].find("No such file") != std::string::npos) return "a wrong cause: " + warnings[0];
+            auto again = SqliteStore::open(dir.string(), &error);
+            if (!again || again->getInt("TotalCoin") != 20 || again->getInt("Level") != 3)
+                return "the writes were lost";
+            return {};
+        };
+        inChild(enter, body);
+    }
 }
 
 }  // namespace

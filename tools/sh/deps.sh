@@ -8,18 +8,22 @@ VQ_PACKAGES=(
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libglm-dev libsqlite3-dev libpugixml-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev
   librsvg2-dev librsvg2-bin libcairo2-dev libpng-dev sox libsox-fmt-mp3 lame flite abcmidi fluidsynth timgm6mb-soundfont
-  fonts-quicksand fonts-lobster fonts-leckerli-one
+  fonts-quicksand fonts-lobster fonts-leckerli-one python3 python3-fonttools
 )
 # Only the tests need these.
 VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils
   desktop-file-utils appstream man-db)
 
+# The packages of "$@" that are not installed, one a line. One query for the whole list: a query
+# costs tens of milliseconds, and ./play asks at every start.
 vq_missing_packages() {
-  local pkg
+  local -A installed=()
+  local name status pkg
+  while IFS=$'\t' read -r name status; do
+    [ "$status" = "install ok installed" ] && installed[$name]=1
+  done < <(dpkg-query -W -f='${Package}\t${Status}\n' "$@" 2>/dev/null || true)
   for pkg in "$@"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
-      printf '%s\n' "$pkg"
-    fi
+    [ -n "${installed[$pkg]:-}" ] || printf '%s\n' "$pkg"
   done
 }
 
