@@ -70,8 +70,8 @@ foreach(recipe IN LISTS vq_recipes)
 endforeach()
 
 # --- Fonts ----------------------------------------------------------------------------------------
-# fonts.tsv: the game's file name, the Debian package, the face it ships. A face whose outlines do
-# not match the name's format is converted (convert_face.py, with Debian's python3-fonttools, which
+# fonts.tsv: the game's file name, the Debian package, the face it ships, the family name of the
+# face if converted. A face whose outlines do not match the name's format is converted (convert_face.py, with Debian's python3-fonttools, which
 # is installed for Debian's own python3: a python3 found first on PATH may not see it).
 find_program(VQ_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(VQ_FONT_PYTHON python3)
@@ -84,13 +84,14 @@ set(vq_fonts)
 file(STRINGS ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv vq_font_rows REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv)
 foreach(row IN LISTS vq_font_rows)
-  string(REGEX MATCH "^([^\t]+)\t+([^\t]+)\t+([^\t]+)$" matched "${row}")
+  string(REGEX MATCH "^([^\t]+)\t+([^\t]+)\t+([^\t]+)\t+([^\t]+)$" matched "${row}")
   if(NOT matched)
     message(FATAL_ERROR "assets/fonts/fonts.tsv: bad row \"${row}\"")
   endif()
   set(game_file "${CMAKE_MATCH_1}")
   set(package "${CMAKE_MATCH_2}")
   set(face "${CMAKE_MATCH_3}")
+  set(family "${CMAKE_MATCH_4}")
   set(licence /usr/share/doc/${package}/copyright)
   if(NOT EXISTS "${face}" OR NOT EXISTS "${licence}")
     message(FATAL_ERROR "The font \"${game_file}\" comes from ${face} (Debian package: ${package})")
@@ -100,7 +101,7 @@ foreach(row IN LISTS vq_font_rows)
   add_custom_command(
     OUTPUT "${out}" "${licence_out}"
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VQ_ASSET_DIR}/fonts/LICENSES
-    COMMAND ${VQ_FONT_PYTHON} ${vq_convert_face} "${face}" "${out}"
+    COMMAND ${VQ_FONT_PYTHON} ${vq_convert_face} "${face}" "${out}" "${family}"
     COMMAND ${CMAKE_COMMAND} -E copy "${licence}" "${licence_out}"
     DEPENDS "${face}" "${licence}" ${VQ_ASSET_SOURCE_DIR}/fonts/fonts.tsv ${vq_convert_face}
     COMMENT "Making fonts/${game_file}"

@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package that CPack makes of it:
 #
-#   bin/velquist
+#   games/velquist
 #   share/velquist/{images.tsv,images,sounds,fonts,particles}   the baked assets, nothing else
 #   share/applications/<id>.desktop, share/metainfo/<id>.metainfo.xml
 #   share/icons/hicolor/{48x48,...,512x512,scalable}/apps/<id>.{png,svg}
@@ -39,6 +39,9 @@ install(FILES ${vq_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/
 
 # --- Man page and metainfo, which name the version and the installed asset folder -----------------
 set(VQ_MAN_ASSET_DIR ${CMAKE_INSTALL_FULL_DATADIR}/velquist)
+# Software centres show the screenshots from where docs/screenshots is published.
+set(VQ_SCREENSHOT_URL "https://kelvaro.example/velquist/screenshots" CACHE STRING
+    "Address of the published docs/screenshots folder, for the metainfo")
 configure_file(${VQ_PACKAGING_SOURCE}/velquist.6 ${VQ_PACKAGING_OUT}/velquist.6 @ONLY)
 configure_file(${VQ_PACKAGING_SOURCE}/${VQ_APP_ID}.metainfo.xml ${VQ_PACKAGING_OUT}/${VQ_APP_ID}.metainfo.xml @ONLY)
 add_custom_command(
@@ -62,7 +65,7 @@ add_custom_target(packaging_files ALL DEPENDS ${vq_icons} ${VQ_PACKAGING_OUT}/ve
                                               ${VQ_PACKAGING_OUT}/doc/changelog.gz)
 
 # --- The game and its assets ----------------------------------------------------------------------
-install(TARGETS velquist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS velquist RUNTIME DESTINATION ${VQ_INSTALL_GAMES_DIR})
 install(FILES ${VQ_ASSET_DIR}/images.tsv DESTINATION ${VQ_INSTALL_ASSET_DIR})
 install(DIRECTORY ${VQ_ASSET_DIR}/images ${VQ_ASSET_DIR}/sounds ${VQ_ASSET_DIR}/fonts ${VQ_ASSET_DIR}/particles
         DESTINATION ${VQ_INSTALL_ASSET_DIR})

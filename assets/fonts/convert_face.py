@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Copies a font face into the outline format its new name promises.
 
-    convert_face.py SOURCE OUT
+    convert_face.py SOURCE OUT FAMILY
 
 OUT ending in .ttf gets TrueType (quadratic, `glyf`) outlines, OUT ending in .otf gets CFF (cubic)
-outlines; a face already in that format is copied byte for byte. Every other table (the character
-map, advances, kerning, names) is kept as it is. Needs python3-fonttools.
+outlines; a face already in that format is copied byte for byte. A converted face is a modified
+version, which the Open Font License does not let carry the original's reserved names: it is
+renamed to FAMILY. Every other table (the character map, advances, kerning) is kept as it is.
+Needs python3-fonttools.
 """
 
 import shutil
@@ -35,6 +37,28 @@ def drop(font, tags):
     for tag in tags:
         if tag in font:
             del font[tag]
+
+
+# The name records that name the face itself (family, unique id, full name, PostScript name,
+# typographic family, compatible full name, WWS family); the notices keep the original's words.
+FACE_NAMES = (1, 3, 4, 6, 16, 18, 21)
+
+
+def rename(font, family):
+    """Puts FAMILY where the face's own family name stood, and checks that no word of the old
+    family is left in the records that name the face."""
+    names = font["name"]
+    old = str(names.getDebugName(16) or names.getDebugName(1))
+    swaps = [(old, family), (old.replace(" ", ""), family.replace(" ", ""))]
+    for record in names.names:
+        if record.nameID not in FACE_NAMES:
+            continue
+        text = record.toUnicode()
+        for before, after in swaps:
+            text = text.replace(before, after)
+        if old.split()[0] in text:
+            sys.exit(f"cannot rename {old!r} in name record {record.nameID}: {text!r}")
+        record.string = text
 
 
 def to_truetype(font):
@@ -107,7 +131,7 @@ def to_cff(font):
     font.sfntVersion = "OTTO"
 
 
-def main(source, out):
+def main(source, out, family):
     want_cff = out.lower().endswith(".otf")
     if not want_cff and not out.lower().endswith(".ttf"):
         sys.exit(f"{out}: the name must end in .ttf or .otf")
@@ -116,6 +140,9 @@ def main(source, out):
         font.close()
         shutil.copyfile(source, out)
         return
+    if not family or family == "-":
+        sys.exit(f"{source} must be converted for {out}: give the converted face a family name of its own")
+    rename(font, family)
     if want_cff:
         to_cff(font)
     else:
@@ -129,6 +156,6 @@ def main(source, out):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])

@@ -21,7 +21,7 @@ need() { [ -e "$1" ] || fail "missing ${1#"$root"}"; }
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log"
 
 # --- The program and its assets
-[ -x "$usr/bin/velquist" ] || fail "no executable bin/velquist"
+[ -x "$usr/games/velquist" ] || fail "no executable games/velquist"
 share=$usr/share/velquist
 need "$share/images.tsv"
 if [ -e "$share/images.tsv" ]; then
@@ -38,9 +38,18 @@ for folder in images sounds fonts particles; do
   installed=$(cd "$share/$folder" 2>/dev/null && find . -type f | sort || true)
   [ "$built" = "$installed" ] || fail "share/velquist/$folder differs from the build's assets/$folder"
 done
+# Each font's outlines are what its name says: CFF ("OTTO") in an .otf, TrueType in a .ttf.
+for font in "$share"/fonts/*.[oOtT][tT][fF]; do
+  [ -f "$font" ] || continue
+  magic=$(od -An -tx1 -N4 "$font" | tr -d ' ')
+  case "${font,,}:$magic" in
+    *.otf:4f54544f | *.ttf:00010000 | *.ttf:74727565) ;;
+    *) fail "${font#"$share/"} holds outlines of the other format (it starts $magic)" ;;
+  esac
+done
 strays=$(cd "$share" && find . -name '*.svg' -o -name '*.abc' -o -name '*.sox' -o -name '*.say' -o -name '*.tsv' ! -name images.tsv)
 [ -z "$strays" ] || fail "sources installed with the assets: $strays"
-unexpected=$(cd "$usr" && find . -type f ! -path './bin/velquist' ! -path './share/velquist/*' \
+unexpected=$(cd "$usr" && find . -type f ! -path './games/velquist' ! -path './share/velquist/*' \
   ! -path "./share/applications/$id.desktop" ! -path "./share/metainfo/$id.metainfo.xml" \
   ! -path "./share/icons/hicolor/*/apps/$id.*" ! -path './share/man/man6/velquist.6.gz' \
   ! -path './share/doc/velquist/copyright' ! -path './share/doc/velquist/changelog.gz')
@@ -88,9 +97,9 @@ fi
 zcat "$man" | grep -qF "$build" && fail "a build path is written into the man page"
 # Nor in the program, debug information aside (the sanitizers' own tables name source files).
 # (The libraries are read first: with pipefail, grep -q closing the pipe early would fail ldd.)
-libraries=$(ldd "$usr/bin/velquist" || true)
+libraries=$(ldd "$usr/games/velquist" || true)
 if command -v objcopy >/dev/null && ! grep -q libasan <<<"$libraries"; then
-  objcopy --strip-debug "$usr/bin/velquist" "$work/stripped"
+  objcopy --strip-debug "$usr/games/velquist" "$work/stripped"
   if grep -aqF -e "$build" -e "$source" "$work/stripped"; then
     fail "the program holds a path of the build machine"
   fi
@@ -99,7 +108,7 @@ fi
 # --- The installed game runs from elsewhere and finds its assets
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$usr/bin/velquist" --verbose --save-dir "$work/save" \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$usr/games/velquist" --verbose --save-dir "$work/save" \
   >"$work/game.log" 2>&1 &
 pid=$!
 sleep 4
