@@ -1,11 +1,18 @@
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 
 #include "platform/mixer_audio.h"
 
@@ -120,6 +127,65 @@ TEST_F(MixerAudioTest, MusicAndEffectsHaveTheirOwnVolumeAndPause) {
     EXPECT_GT(Mix_Paused(-1), 0) << "resuming music leaves the effects paused";
     audio->resumeAllEffects();
     EXPECT_TRUE(audio->playing(effect));
+}
+
+/// Sets an environment variable for its own lifetime.
+class EnvSetting {
+public:
+    EnvSetting(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~EnvSetting() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    EnvSetting(const EnvSetting&) = delete;
+    EnvSetting& operator=(const EnvSetting&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(MixerAudioNoDevice, OpeningFailsWithoutALineFromTheSoundLibraries) {
+    // ALSA's own device that is not there: on any machine, with or without a sound card.
+    const EnvSetting driver("SDL_AUDIODRIVER", "alsa");
+    const EnvSetting device("AUDIODEV", "/nonexistent");
+
+    std::ostringstream log;
+    const auto previous = spdlog::default_logger();
+    auto capture = std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(log));
+    capture->set_level(spdlog::level::debug);
+    spdlog::set_default_logger(capture);
+
+    // The process's standard error, as the terminal would show it, into a file.
+    const fs::path errFile = fs::temp_directory_path() / ("vq-audio-stderr-" + std::to_string(getpid()));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    close(file);
+
+    std::string error;
+    auto audio = desktop::MixerAudio::open(fs::temp_directory_path().string(), nullptr, &error);
+
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    spdlog::set_default_logger(previous);
+    std::ifstream in(errFile);
+    const std::string printed{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(errFile);
+
+    if (audio) GTEST_SKIP() << "ALSA opened \"/nonexistent\": nothing to test here";
+    if (error.find("ALSA") == std::string::npos) GTEST_SKIP() << "SDL has no ALSA driver here (" << error << ")";
+    EXPECT_EQ(printed, "") << "the sound libraries printed on the standard error";
+    EXPECT_NE(log.str().find("/nonexistent"), std::string::npos) << "ALSA's own words go to the debug log instead:\n"
+                                                                 << log.str();
 }
 
 }  // namespace
