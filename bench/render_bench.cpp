@@ -1,6 +1,9 @@
 // Drawing a busy frame with the game's renderer against a bare GL loop that draws the very same
 // quads with the least code possible, in the same run on the same offscreen context. The
-// renderer's cost over the bare loop is what batching, clipping and texture lookups add.
+// renderer's cost over the bare loop is what batching, clipping, texture lookups, comparing each
+// frame with the last and copying it to the drawable add. Both draw the same minute of frames of
+// 2,000 moving sprites in turn; a second scene moves only 20 of its 2,000, which the renderer
+// redraws in part.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -21,7 +24,17 @@ namespace {
 
 constexpr int kWidth = 1136, kHeight = 640;
 
-/// The offscreen context, a picture to draw, and a frame of 2,000 moving sprites.
+constexpr int kFrames = 60;
+
+/// A second of frames of 2,000 sprites, `moving` of them moving, drawn in turn.
+struct Frames {
+    std::vector<eng::DrawList> lists;
+    std::size_t next = 0;
+    const eng::DrawList& nextFrame() { return lists[next++ % lists.size()]; }
+};
+
+/// The offscreen context, a picture to draw, and a frame of 2,000 moving sprites; a second of
+/// such frames, and a second of frames of which only 20 sprites move.
 struct World {
     std::unique_ptr<desktop::Window> window;
     eng::Textures textures;
@@ -29,6 +42,7 @@ struct World {
     eng::Engine engine{{kWidth, kHeight}};
     std::unique_ptr<desktop::GlRenderer> renderer;
     eng::DrawList list;
+    Frames allMoving, twentyMoving;
 
     World() {
         std::string error;
@@ -47,19 +61,35 @@ struct World {
         desktop::savePng(picture, file, &error);
         images.add("Piece.png", {40, 40}, file, 64, 64);
 
-        auto scene = std::make_unique<eng::Scene>(eng::Size{kWidth, kHeight});
-        for (int i = 0; i < 2000; ++i) {
-            auto& s = scene->add(eng::make<eng::Sprite>(images, "Piece.png"));
-            s.setPosition(static_cast<float>(i % 50) * 22.0f + 20, static_cast<float>(i / 50) * 15.0f + 20);
-            s.run(eng::repeatForever(eng::sequence(eng::moveBy(0.5, {10, 5}), eng::moveBy(0.5, {-10, -5}))));
-        }
-        engine.runScene(std::move(scene));
+        engine.runScene(sprites(2000));
         renderer = std::make_unique<desktop::GlRenderer>(textures);
         renderer->resize(window->drawableWidth(), window->drawableHeight(), engine.visibleSize());
         engine.frame(1.0 / 60);
         engine.draw(list);
         renderer->draw(list);  // uploads the picture
         glFinish();
+        record(engine, allMoving);
+        eng::Engine few{{kWidth, kHeight}};
+        few.runScene(sprites(20));
+        record(few, twentyMoving);
+    }
+
+    std::unique_ptr<eng::Scene> sprites(int moving) {
+        auto scene = std::make_unique<eng::Scene>(eng::Size{kWidth, kHeight});
+        for (int i = 0; i < 2000; ++i) {
+            auto& s = scene->add(eng::make<eng::Sprite>(images, "Piece.png"));
+            s.setPosition(static_cast<float>(i % 50) * 22.0f + 20, static_cast<float>(i / 50) * 15.0f + 20);
+            if (i % (2000 / moving) == 0)
+                s.run(eng::repeatForever(eng::sequence(eng::moveBy(0.5, {10, 5}), eng::moveBy(0.5, {-10, -5}))));
+        }
+        return scene;
+    }
+
+    static void record(eng::Engine& e, Frames& into) {
+        for (int f = 0; f < kFrames; ++f) {
+            e.frame(1.0 / 60);
+            e.draw(into.lists.emplace_back());
+        }
     }
 };
 
@@ -127,6 +157,7 @@ struct BareLoop {
                 vertices.insert(vertices.end(), {p.x, p.y, t.x, t.y, r.color.r / 255.f, r.color.g / 255.f,
                                                  r.color.b / 255.f, r.color.a / 255.f});
             }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_BLEND);
@@ -143,27 +174,37 @@ struct BareLoop {
     }
 };
 
-void RendererDraw(benchmark::State& state) {
+/// The renderer as the window's loop uses it: the frame drawn, then presented.
+void drawWithRenderer(benchmark::State& state, Frames& frames) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
+    double redrawn = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
-        w.renderer->draw(w.list);
+        w.renderer->draw(frames.nextFrame());
+        w.renderer->present();
         glFinish();
+        redrawn += static_cast<double>(w.renderer->frameStats().pixels) / (kWidth * kHeight);
     }
     state.counters["drawCalls"] = w.renderer->drawCalls();
     state.counters["quads"] = static_cast<double>(w.list.records.size());
+    state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations());
 }
 
-void BareGlDraw(benchmark::State& state) {
+void drawBare(benchmark::State& state, Frames& frames) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
     static BareLoop bare;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
-        bare.draw(w.list);
+        bare.draw(frames.nextFrame());
         glFinish();
     }
     state.counters["quads"] = static_cast<double>(w.list.records.size());
 }
+
+void RendererDraw(benchmark::State& state) { drawWithRenderer(state, world().allMoving); }
+void BareGlDraw(benchmark::State& state) { drawBare(state, world().allMoving); }
+void RendererDrawTwentyMoving(benchmark::State& state) { drawWithRenderer(state, world().twentyMoving); }
+void BareGlDrawTwentyMoving(benchmark::State& state) { drawBare(state, world().twentyMoving); }
 
 void UpdateDrawListAndRender(benchmark::State& state) {
     World& w = world();
@@ -172,6 +213,7 @@ void UpdateDrawListAndRender(benchmark::State& state) {
         w.engine.frame(1.0 / 60);
         w.engine.draw(w.list);
         w.renderer->draw(w.list);
+        w.renderer->present();
         glFinish();
     }
 }
@@ -179,6 +221,16 @@ void UpdateDrawListAndRender(benchmark::State& state) {
 // Interleaved, so that a busy machine slows both the same way.
 BENCHMARK(RendererDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BareGlDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RendererDrawTwentyMoving)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BareGlDrawTwentyMoving)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(UpdateDrawListAndRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace

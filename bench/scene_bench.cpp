@@ -5,7 +5,8 @@
 //
 // Every frame is drawn from the engine's frame-end hook: the time since the previous frame was
 // drawn (the frame's update, plus the touch bot's reading of the scene while it plays), then the
-// draw list, then the renderer to completion (glFinish). One line a figure: `name value unit`.
+// draw list, then the renderer and its copy of the frame to the drawable, as the window's loop
+// presents it, to completion (glFinish). One line a figure: `name value unit`.
 // Run it a few times, as bench/scenes.sh does, and take medians.
 #include <GLES3/gl3.h>
 
@@ -20,13 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes.h"
-#include "contest/contest_view.h"
 #include "engine/draw_list.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
-#include "support/headless_game.h"
-#include "support/touch_bot.h"
+#include "scene_run.h"
 
 namespace {
 
@@ -79,11 +77,12 @@ double median(std::vector<double> v) {
 
 /// A frame as it was drawn.
 struct Sample {
-    double update = 0;  ///< since the previous frame was drawn: the frame's update (and the bot's looking)
-    double list = 0;    ///< building the draw list
-    double submit = 0;  ///< the renderer's own work: uploads and the calls, before GL has finished them
-    double gl = 0;      ///< the renderer, to completion
-    double ownCpu = 0;  ///< the game thread's CPU time in update, draw list and submit
+    double update = 0;   ///< since the previous frame was drawn: the frame's update (and the bot's looking)
+    double list = 0;     ///< building the draw list
+    double submit = 0;   ///< the renderer's own work: uploads and the calls, before GL has finished them
+    double gl = 0;       ///< the renderer, to completion
+    double ownCpu = 0;   ///< the game thread's CPU time in update, draw list and submit
+    double redrawn = 0;  ///< the share of the drawable's pixels drawn again
     int calls = 0;
     std::size_t records = 0;
 };
@@ -128,6 +127,7 @@ private:
         game_.engine().draw(list_);
         const auto t1 = Clock::now();
         renderer_->draw(list_);
+        renderer_->present();
         const auto t15 = Clock::now();
         const double cpu15 = threadCpuMs();
         glFinish();
@@ -137,6 +137,8 @@ private:
         s.gl = std::chrono::duration<double, std::milli>(t2 - t1).count();
         s.ownCpu = cpu15 - cpu0 + (cpu0 - lastCpu_);
         s.calls = renderer_->drawCalls();
+        s.redrawn = static_cast<double>(renderer_->frameStats().pixels) /
+                    (static_cast<double>(window_->drawableWidth()) * window_->drawableHeight());
         s.records = list_.records.size();
         samples_.push_back(s);
         last_ = t2;
@@ -166,7 +168,7 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
         game.engine().draw(list);
         engineMs.push_back(msSince(t));
     }
-    std::vector<double> gl, whole, own, cpu;
+    std::vector<double> gl, whole, own, cpu, redrawn;
     int calls = 0;
     std::size_t records = 0;
     for (const Sample& s : meter.samples()) {
@@ -174,6 +176,7 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
         own.push_back(s.update + s.list + s.submit);
         cpu.push_back(s.ownCpu);
         whole.push_back(s.update + s.list + s.gl);
+        redrawn.push_back(s.redrawn * 100);
         calls = std::max(calls, s.calls);
         records = std::max(records, s.records);
     }
@@ -185,6 +188,8 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
     report(name + ".own_cpu.max", *std::max_element(cpu.begin(), cpu.end()), "ms");
     report(name + ".draw_calls.max", calls, "calls");
     report(name + ".records.max", static_cast<double>(records), "records");
+    report(name + ".redrawn.median", median(redrawn), "%");
+    report(name + ".redrawn.max", *std::max_element(redrawn.begin(), redrawn.end()), "%");
 }
 
 /// The largest frame after the first of a stretch, and the first.
@@ -212,55 +217,12 @@ void frameLimits(const std::string& name, const std::vector<Sample>& samples) {
 /// Opens a scene as the driver's `open` does (walk-in, or a contest slot) and times it to its
 /// first drawn frame.
 void openScene(const std::string& name, support::HeadlessGame& game, Meter& meter, int code, int contestSlot = 0) {
-    app::GameState& s = game.game().state();
-    for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
-    s.OrderPelay = 0;
-    if (contestSlot) {
-        s.ContestViewInt = contestSlot;
-        s.DirectTapLevel = false;
-        s.LastTapLevelInt = 0;
-    } else {
-        s.DirectTapLevel = true;
-    }
     meter.start();
     const auto t = Clock::now();
-    game.context().open(code);
+    scene_run::openScene(game, code, contestSlot);
     game.frames(1);
     report(name + ".scene_change", msSince(t), "ms");
 }
-
-/// Items applied from each category's strip, and frames of each steady stretch: enough for the
-/// busiest frames, few enough for a run of a few minutes on software GL.
-constexpr std::size_t kItemsACategory = 3;
-
-/// Taps what the decoration offers: each category's icon, then the first items of its strip that
-/// are in view, so that the creation carries much.
-void decorateAll(support::HeadlessGame& game) {
-    auto visible = [&](const std::string& part) {
-        std::vector<eng::Vec2> at;
-        const eng::Size v = game.engine().visibleSize();
-        for (const support::NodeView& n : game.visibleNodes())
-            if (!n.isText && n.shown && n.opacity > 0 && n.box.w > 0 && n.content.find(part) != std::string::npos &&
-                n.box.intersects({0, 0, v.w, v.h}))
-                at.push_back(n.box.centre());
-        return at;
-    };
-    const std::vector<eng::Vec2> icons = visible("DecoIcon_");
-    for (const eng::Vec2 icon : icons) {
-        game.tap(icon);
-        game.seconds(2.6);
-        const std::vector<eng::Vec2> thumbs = visible("DecoSubThmb_");
-        for (std::size_t i = 0; i < thumbs.size() && i < kItemsACategory; ++i) {
-            game.tap(thumbs[i]);
-            game.seconds(1.9);
-        }
-    }
-}
-
-struct Kitchen {
-    const char* name;
-    int code;
-};
 
 }  // namespace
 
@@ -296,11 +258,7 @@ int main() {
 
     // Every kitchen: opened, played by the touch bot to its decoration (timed without drawing, for
     // the bot's pace), then decorated with all it offers and drawn.
-    const std::vector<Kitchen> kitchens{
-        {"cake", app::kCake},     {"doll_cake", app::kDollCake}, {"wedding_cake", app::kWeddingCake},
-        {"juice", app::kJuice},   {"cupcake", app::kCupcake},    {"ice_gola", app::kIceGola},
-        {"cookie", app::kCookie}, {"donut", app::kDonut}};
-    for (const Kitchen& k : kitchens) {
+    for (const scene_run::Kitchen& k : scene_run::kitchens()) {
         const std::string name = k.name;
         openScene(name, game, meter, k.code);
         game.frames(60);
@@ -320,7 +278,7 @@ int main() {
         // Drawn from the bot's last move on, as in play: the decoration's entry and every item.
         meter.start();
         game.seconds(3);
-        decorateAll(game);
+        scene_run::decorateAll(game);
         meter.stop();
         frameLimits(name + ".decorating", meter.samples());
         steady(name + ".decorated", game, meter);
@@ -329,37 +287,14 @@ int main() {
     // The contest: a cake of six categories handed back for judging, voted on by touch, to the
     // podium with its three creations and fireworks.
     {
-        app::GameState& s = game.game().state();
-        s.ContestViewSelect = app::kCake;
-        s.ContestViewInt = 1;
-        s.RankItem = {};
-        for (int c = 1; c <= 6; ++c) s.RankItem[static_cast<std::size_t>(10 + c)] = c;
         meter.start();
         const auto t = Clock::now();
-        game.context().open("ContestView");
-        game.frames(1);
+        const contest::ContestView* view = scene_run::openContest(game);
         report("contest.scene_change", msSince(t), "ms");
-        const contest::ContestView* view = nullptr;
-        for (const auto& child : game.engine().scene()->children())
-            if (auto* v = dynamic_cast<const contest::ContestView*>(child.get())) view = v;
-        // The votes: the left like button whenever two are seen, until the podium.
-        for (int i = 0; view && view->playerPlace() == 0 && i < 60 * 90; ++i) {
-            std::vector<eng::Vec2> likes;
-            for (const support::NodeView& n : game.visibleNodes())
-                if (n.content == "ContestLikeButton.png" && n.shown && n.opacity > 0 && n.box.w > 0)
-                    likes.push_back(n.box.centre());
-            if (likes.size() == 2) {
-                game.seconds(1.3);
-                game.tap(likes[0].x < likes[1].x ? likes[0] : likes[1]);
-                game.seconds(0.4);
-            } else {
-                game.frames(1);
-            }
-        }
-        game.seconds(2);
+        const bool podium = scene_run::judgeToThePodium(game, view);
         meter.stop();
         frameLimits("contest.judging", meter.samples());
-        if (view && view->playerPlace() != 0)
+        if (podium)
             steady("contest.podium", game, meter);
         else
             std::fprintf(stderr, "contest: the podium was not reached\n");

@@ -59,6 +59,10 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         resize();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // What the window showed may be gone: the next frame is drawn whole.
+                        renderer.invalidate();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
                         hidden = true;
@@ -72,6 +76,8 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
                     default:
                         break;
                 }
+            } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                renderer.invalidate();
             } else if (e.type == SDL_KEYDOWN) {
                 if (isBackKey(e.key)) engine.backKey();
             } else {
@@ -91,6 +97,7 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
             hidden = false;
             call(hooks.foreground);
             resize();
+            renderer.invalidate();
             secondsSince(last);  // the hidden time does not count
             clock.reset();
         }
@@ -108,7 +115,8 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
         for (int i = 0; i < steps; ++i) engine.frame(FrameClock::kStep);
         engine.draw(list);
         renderer.draw(list);
-        window.swap();
+        // A frame that changed nothing is not presented: the window keeps showing the last one.
+        if (renderer.present()) window.swap();
     }
 }
 

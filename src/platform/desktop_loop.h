@@ -19,8 +19,8 @@ struct LoopHooks {
 };
 
 /// Runs the game in `window` until it is closed or the game asks to stop: pointer and back key
-/// to the engine, game time in fixed frames of 1/60 s, then one draw and one swap a loop, paced
-/// by vsync or by sleeping. While minimised it blocks on the event queue and counts no time.
+/// to the engine, game time in fixed frames of 1/60 s, then one draw a loop and a swap when the
+/// frame changed, paced by vsync or by sleeping. While minimised it blocks on the event queue and counts no time.
 /// Returns the process's exit code; the caller then flushes the save.
 int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHooks& hooks);
 

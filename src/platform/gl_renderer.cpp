@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace desktop {
@@ -189,6 +191,55 @@ std::vector<Picture> cellLevels(const Picture& p) {
     return levels;
 }
 
+using Box = GlRenderer::Box;
+
+/// Where two boxes overlap: empty if they do not.
+Box meet(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+/// The least box that holds both.
+Box join(const Box& a, const Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool meetsOrAdjoins(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+std::uint64_t hashOf(const void* data, std::size_t bytes) {
+    // FNV-1a, a word at a time.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, p + i, 4);
+        h = (h ^ w) * 1099511628211ull;
+    }
+    return h;
+}
+
+/// Changes between two frames found by more steps than this are drawn whole.
+constexpr int kMostEdits = 320;
+/// Changed pixels are redrawn in at most this many rectangles.
+constexpr std::size_t kMostRects = 8;
+
+/// The colour pixels of a framebuffer, row 0 at the top.
+Picture readFrom(unsigned framebuffer, int width, int height) {
+    Picture p;
+    p.width = width;
+    p.height = height;
+    const std::size_t row = static_cast<std::size_t>(p.width) * 4;
+    std::vector<std::uint8_t> upsideDown(row * static_cast<std::size_t>(p.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    // GL counts rows from the bottom; pictures from the top.
+    p.pixels.resize(upsideDown.size());
+    for (int y = 0; y < p.height; ++y)
+        std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(p.height - 1 - y)),
+                    row, p.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return p;
+}
+
 }  // namespace
 
 std::optional<GlRenderer::Levels> GlRenderer::load(const std::string& file, float density, float needed,
@@ -237,6 +288,7 @@ GlRenderer::GlRenderer(eng::Textures& textures) : textures_(textures) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &partialIbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -268,13 +320,24 @@ GlRenderer::~GlRenderer() {
         if (page.name) glDeleteTextures(1, &page.name);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &partialIbo_);
+    for (unsigned* fb : {&frameBuffer_, &checkBuffer_})
+        if (*fb) glDeleteFramebuffers(1, fb);
+    for (unsigned* rb : {&frameColour_, &checkColour_})
+        if (*rb) glDeleteRenderbuffers(1, rb);
     glDeleteVertexArrays(1, &vao_);
     glDeleteProgram(program_);
 }
 
 void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible) {
     const float before = mapping_.pixelsPerUnitY();
+    const ViewMapping old = mapping_;
     mapping_ = ViewMapping::fit(visible, drawableWidth, drawableHeight);
+    if (mapping_.visible.w != old.visible.w || mapping_.visible.h != old.visible.h ||
+        mapping_.drawableWidth != old.drawableWidth || mapping_.drawableHeight != old.drawableHeight ||
+        mapping_.viewX != old.viewX || mapping_.viewY != old.viewY || mapping_.viewWidth != old.viewWidth ||
+        mapping_.viewHeight != old.viewHeight)
+        invalidate();
     needed_ = mapping_.pixelsPerUnitY() * kSharpUpTo;
     // A larger window may want the finer levels that were left out: those pictures load again.
     if (mapping_.pixelsPerUnitY() > before)
@@ -284,6 +347,7 @@ void GlRenderer::resize(int drawableWidth, int drawableHeight, eng::Size visible
 
 void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* pixels, bool mipmaps) {
     const bool fresh = r.name == 0;
+    ++r.generation;
     if (fresh) glGenTextures(1, &r.name);
     glBindTexture(GL_TEXTURE_2D, r.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -303,6 +367,7 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
 
 void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
     r.reduced = levels.reduced;
+    ++r.generation;
     if (levels.cell) {
         placeInPage(r, levels);
         return;
@@ -425,6 +490,7 @@ void GlRenderer::freeTexture(eng::TextureId id) {
     r.page = -1;
     r.width = r.height = 0;
     r.reduced = false;
+    ++r.generation;
 }
 
 void GlRenderer::acceptDecoded(Decoded& d) {
@@ -589,6 +655,12 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
     // would otherwise split the batches.
     vertices_.clear();
     batches_.clear();
+    drawn_.clear();
+    hashes_.clear();
+    boxes_.clear();
+    const Box viewport{mapping_.viewX, mapping_.viewY, mapping_.viewX + mapping_.viewWidth,
+                       mapping_.viewY + mapping_.viewHeight};
+    const float toPixelsX = mapping_.pixelsPerUnitX(), toPixelsY = mapping_.pixelsPerUnitY();
     for (const eng::DrawRecord& rec : list.records) {
         if (drawsNothing(rec) || unseen(rec)) continue;
         const unsigned texture = bind(rec.texture);
@@ -596,24 +668,214 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
         const eng::Rect uv = rec.texture < resident_.size() ? resident_[rec.texture].uv : eng::Rect{0, 0, 1, 1};
         const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
         const std::size_t quad = vertices_.size() / 4;
-        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
-            batches_.push_back({texture, clip, quad, 0});
+        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
+            Box scissor = viewport;
+            if (clip != 0) {
+                const ViewMapping::PixelBox b = mapping_.toPixelBox(list.clips[clip]);
+                scissor = {b.x, b.y, b.x + b.w, b.y + b.h};
+            }
+            batches_.push_back({texture, clip, scissor, quad, 0});
+        }
         ++batches_.back().quads;
+        Drawn d{};
+        float x0 = rec.corners[0].x, x1 = x0, y0 = rec.corners[0].y, y1 = y0;
         for (int i = 0; i < 4; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            vertices_.push_back({rec.corners[k].x, rec.corners[k].y, uv.x + rec.uv[k].x * uv.w,
-                                 uv.y + rec.uv[k].y * uv.h, rec.color.r, rec.color.g, rec.color.b, rec.color.a});
+            const Vertex v{rec.corners[k].x,
+                           rec.corners[k].y,
+                           uv.x + rec.uv[k].x * uv.w,
+                           uv.y + rec.uv[k].y * uv.h,
+                           rec.color.r,
+                           rec.color.g,
+                           rec.color.b,
+                           rec.color.a};
+            vertices_.push_back(v);
+            d.corners[k] = v;
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        const Box& scissor = batches_.back().scissor;
+        d.texture = texture;
+        d.id = rec.texture;
+        d.generation = rec.texture < resident_.size() ? resident_[rec.texture].generation : 0;
+        d.clip[0] = scissor.x0;
+        d.clip[1] = scissor.y0;
+        d.clip[2] = scissor.x1;
+        d.clip[3] = scissor.y1;
+        drawn_.push_back(d);
+        hashes_.push_back(hashOf(&d, sizeof d));
+        // Every pixel the quad may touch: its box in pixels, a pixel wider all round for the
+        // rounding of its edges, within its clip.
+        const auto lo = [](float v) { return static_cast<int>(std::floor(v)) - 1; };
+        const auto hi = [](float v) { return static_cast<int>(std::ceil(v)) + 1; };
+        boxes_.push_back(meet(Box{lo(static_cast<float>(mapping_.viewX) + x0 * toPixelsX),
+                                  lo(static_cast<float>(mapping_.viewY) + y0 * toPixelsY),
+                                  hi(static_cast<float>(mapping_.viewX) + x1 * toPixelsX),
+                                  hi(static_cast<float>(mapping_.viewY) + y1 * toPixelsY)},
+                              scissor));
+    }
+
+    ensureTarget(frameBuffer_, frameColour_, frameWidth_, frameHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    std::vector<Box> rects;
+    drawCalls_ = 0;
+    if (wholeNext_ || !partial_ || !findChanges(rects)) {
+        stats_ = {FrameStats::Kind::whole, 1, std::int64_t{mapping_.drawableWidth} * mapping_.drawableHeight};
+        uploadVertices();
+        drawWhole();
+        unpresented_ = true;
+    } else if (rects.empty()) {
+        stats_ = {FrameStats::Kind::unchanged, 0, 0};
+    } else {
+        stats_ = {FrameStats::Kind::partial, static_cast<int>(rects.size()), 0};
+        for (const Box& r : rects) stats_.pixels += r.area();
+        uploadVertices();
+        drawPartial(rects);
+        unpresented_ = true;
+    }
+    wholeNext_ = false;
+    drawn_.swap(lastDrawn_);
+    hashes_.swap(lastHashes_);
+    boxes_.swap(lastBoxes_);
+}
+
+static_assert(sizeof(GlRenderer::Box) == 16);
+
+bool GlRenderer::Drawn::operator==(const Drawn& o) const {
+    static_assert(sizeof(Drawn) == 4 * sizeof(Vertex) + 7 * 4, "no padding: frames compare as bytes");
+    return std::memcmp(this, &o, sizeof(Drawn)) == 0;
+}
+
+void GlRenderer::ensureTarget(unsigned& framebuffer, unsigned& colour, int& width, int& height) {
+    if (framebuffer && width == mapping_.drawableWidth && height == mapping_.drawableHeight) return;
+    if (!framebuffer) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &colour);
+    }
+    width = mapping_.drawableWidth;
+    height = mapping_.drawableHeight;
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the frame target cannot be made");
+    if (&framebuffer == &frameBuffer_) wholeNext_ = true;
+}
+
+bool GlRenderer::findChanges(std::vector<Box>& rects) {
+    // The two frames' quads, compared in order: those that both have in the same order (the
+    // longest such run, or near it) stand; every other one, gone or new, marks its pixels.
+    const std::size_t oldCount = lastDrawn_.size(), newCount = drawn_.size();
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return lastHashes_[a] == hashes_[b] && lastDrawn_[a] == drawn_[b];
+    };
+    std::size_t head = 0;
+    while (head < oldCount && head < newCount && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < oldCount - head && tail < newCount - head && same(oldCount - 1 - tail, newCount - 1 - tail)) ++tail;
+    const int n = static_cast<int>(oldCount - head - tail), m = static_cast<int>(newCount - head - tail);
+    keptOld_.assign(static_cast<std::size_t>(n), 0);
+    keptNew_.assign(static_cast<std::size_t>(m), 0);
+    if (n > 0 && m > 0) {
+        // The shortest edit between the middles (E. Myers, 1986), given up beyond kMostEdits.
+        const int most = std::min(n + m, kMostEdits);
+        const int width = 2 * most + 3, mid = most + 1;
+        trace_.clear();
+        std::vector<int>& v = frontier_;
+        v.assign(static_cast<std::size_t>(width), 0);
+        const auto at = [&](std::vector<int>& of, int k) -> int& { return of[static_cast<std::size_t>(mid + k)]; };
+        const auto eq = [&](int x, int y) {
+            return same(head + static_cast<std::size_t>(x), head + static_cast<std::size_t>(y));
+        };
+        int edits = -1;
+        for (int d = 0; d <= most && edits < 0; ++d) {
+            trace_.insert(trace_.end(), v.begin(), v.end());
+            for (int k = -d; k <= d; k += 2) {
+                int x = (k == -d || (k != d && at(v, k - 1) < at(v, k + 1))) ? at(v, k + 1) : at(v, k - 1) + 1;
+                int y = x - k;
+                while (x < n && y < m && eq(x, y)) ++x, ++y;
+                at(v, k) = x;
+                if (x >= n && y >= m) {
+                    edits = d;
+                    break;
+                }
+            }
+        }
+        if (edits < 0) return false;
+        // Back from the end: trace_ holds the frontier as each step began.
+        const auto was = [&](int d, int k) {
+            return trace_[static_cast<std::size_t>(d) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(mid + k)];
+        };
+        int x = n, y = m;
+        for (int d = edits; d > 0; --d) {
+            const int k = x - y;
+            const int prevK = (k == -d || (k != d && was(d, k - 1) < was(d, k + 1))) ? k + 1 : k - 1;
+            const int prevX = was(d, prevK), prevY = prevX - prevK;
+            while (x > prevX && y > prevY) {
+                --x, --y;
+                keptOld_[static_cast<std::size_t>(x)] = keptNew_[static_cast<std::size_t>(y)] = 1;
+            }
+            x = prevX;
+            y = prevY;
+        }
+        while (x > 0 && y > 0) {
+            --x, --y;
+            keptOld_[static_cast<std::size_t>(x)] = keptNew_[static_cast<std::size_t>(y)] = 1;
         }
     }
 
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, mapping_.drawableWidth, mapping_.drawableHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glViewport(mapping_.viewX, mapping_.viewY, mapping_.viewWidth, mapping_.viewHeight);
-    drawCalls_ = 0;
-    if (batches_.empty()) return;
+    // The changed quads' pixels, merged where they meet, then into at most kMostRects.
+    rects.clear();
+    const auto add = [&](Box b) {
+        if (b.empty()) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = rects.begin(); it != rects.end(); ++it)
+                if (meetsOrAdjoins(*it, b)) {
+                    b = join(b, *it);
+                    rects.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        rects.push_back(b);
+    };
+    for (int i = 0; i < n; ++i)
+        if (!keptOld_[static_cast<std::size_t>(i)]) add(lastBoxes_[head + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < m; ++i)
+        if (!keptNew_[static_cast<std::size_t>(i)]) add(boxes_[head + static_cast<std::size_t>(i)]);
+    while (rects.size() > kMostRects) {
+        std::size_t bi = 0, bj = 1;
+        std::int64_t best = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const std::int64_t grows = join(rects[i], rects[j]).area() - rects[i].area() - rects[j].area();
+                if (best < 0 || grows < best) best = grows, bi = i, bj = j;
+            }
+        const Box b = join(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bi));
+        add(b);
+    }
+    std::int64_t area = 0;
+    for (const Box& r : rects) area += r.area();
+    // Past about half the picture, drawing it whole costs no more and needs no sorting out.
+    return area * 2 <= std::int64_t{mapping_.viewWidth} * mapping_.viewHeight;
+}
 
+void GlRenderer::uploadVertices() {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::bindDrawState() {
+    glViewport(mapping_.viewX, mapping_.viewY, mapping_.viewWidth, mapping_.viewHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -622,11 +884,18 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
     glUniform2f(visibleLocation_, mapping_.visible.w, mapping_.visible.h);
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawWhole() {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawCalls_ = 0;
+    if (batches_.empty()) return;
+    bindDrawState();
 
     const std::size_t quads = vertices_.size() / 4;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     if (quads > indexQuads_) {
         indexQuads_ = std::max(quads, indexQuads_ * 2);
         std::vector<GLuint> indices;
@@ -645,9 +914,8 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
             if (b.clip == 0) {
                 glDisable(GL_SCISSOR_TEST);
             } else {
-                const ViewMapping::PixelBox box = mapping_.toPixelBox(list.clips[b.clip]);
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(box.x, box.y, box.w, box.h);
+                glScissor(b.scissor.x0, b.scissor.y0, b.scissor.x1 - b.scissor.x0, b.scissor.y1 - b.scissor.y0);
             }
             scissorFor = b.clip;
         }
@@ -657,6 +925,88 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
         ++drawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::drawPartial(const std::vector<Box>& rects) {
+    // Each rectangle is cleared and drawn again from the quads that meet it, in the frame's order
+    // and runs, cut to it: its pixels come out as a whole frame's would.
+    struct Call {
+        Box scissor;
+        unsigned texture;
+        std::size_t first, count;
+    };
+    std::vector<Call> calls;
+    std::vector<std::size_t> firstCall;
+    partialIndices_.clear();
+    for (const Box& r : rects) {
+        firstCall.push_back(calls.size());
+        for (const Batch& b : batches_) {
+            const Box scissor = meet(r, b.scissor);
+            if (scissor.empty()) continue;
+            const std::size_t first = partialIndices_.size();
+            for (std::size_t q = b.firstQuad; q < b.firstQuad + b.quads; ++q) {
+                if (meet(boxes_[q], r).empty()) continue;
+                const auto v = static_cast<std::uint32_t>(q * 4);
+                for (std::uint32_t k : {v, v + 1, v + 2, v, v + 2, v + 3}) partialIndices_.push_back(k);
+            }
+            if (partialIndices_.size() > first)
+                calls.push_back({scissor, b.texture, first, partialIndices_.size() - first});
+        }
+    }
+    firstCall.push_back(calls.size());
+
+    bindDrawState();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partialIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(partialIndices_.size() * sizeof(std::uint32_t)),
+                 partialIndices_.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Box& r = rects[i];
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t c = firstCall[i]; c < firstCall[i + 1]; ++c) {
+            const Call& call = calls[c];
+            glScissor(call.scissor.x0, call.scissor.y0, call.scissor.x1 - call.scissor.x0,
+                      call.scissor.y1 - call.scissor.y0);
+            glBindTexture(GL_TEXTURE_2D, call.texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
+                           byteOffset(call.first * sizeof(std::uint32_t)));
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+}
+
+bool GlRenderer::present() {
+    if (!unpresented_ || !frameBuffer_) return false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    unpresented_ = false;
+    return true;
+}
+
+void GlRenderer::invalidate() {
+    wholeNext_ = true;
+    unpresented_ = true;
+}
+
+Picture GlRenderer::readWholeRedraw() {
+    // The last `draw` left its vertices and runs at hand.
+    ensureTarget(checkBuffer_, checkColour_, checkWidth_, checkHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, checkBuffer_);
+    const int calls = drawCalls_;
+    uploadVertices();
+    drawWhole();
+    drawCalls_ = calls;
+    Picture p = readFrom(checkBuffer_, checkWidth_, checkHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    return p;
 }
 
 void GlRenderer::startWorkers() {
@@ -736,18 +1086,9 @@ void GlRenderer::queue(const std::vector<eng::TextureId>& ids, bool urgent) {
 void GlRenderer::finishPrefetch() { takeDecoded(true); }
 
 Picture GlRenderer::readPixels() const {
-    Picture p;
-    p.width = mapping_.drawableWidth;
-    p.height = mapping_.drawableHeight;
-    const std::size_t row = static_cast<std::size_t>(p.width) * 4;
-    std::vector<std::uint8_t> upsideDown(row * static_cast<std::size_t>(p.height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-    // GL counts rows from the bottom; pictures from the top.
-    p.pixels.resize(upsideDown.size());
-    for (int y = 0; y < p.height; ++y)
-        std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(p.height - 1 - y)),
-                    row, p.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    if (!frameBuffer_) return readFrom(0, mapping_.drawableWidth, mapping_.drawableHeight);
+    Picture p = readFrom(frameBuffer_, frameWidth_, frameHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     return p;
 }
 

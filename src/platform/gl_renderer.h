@@ -18,7 +18,11 @@
 namespace desktop {
 
 /// Draws the engine's frames with OpenGL ES 3: one shader, premultiplied alpha, one draw call for
-/// each run of records that share a texture and a clip. Pictures on disk are decoded on first
+/// each run of records that share a texture and a clip. The frame is kept in a target of its own
+/// and only what differs from the last frame is drawn again: the quads as drawn (place, picture and
+/// its contents, colour, clip, order) are compared with the last frame's, and the pixels of those
+/// that appeared, went or changed are cleared and redrawn from every quad that meets them, in
+/// order; `present` then puts the frame on the window, if it is new. Pictures on disk are decoded on first
 /// use, all those that a frame shows first side by side on worker threads (or ahead of time by
 /// `prefetch`), together with their mipmaps, since the camera shows them well below their size;
 /// small ones share atlas pages. Program-filled textures follow their version.
@@ -35,11 +39,35 @@ public:
     void resize(int drawableWidth, int drawableHeight, eng::Size visible);
     const ViewMapping& mapping() const { return mapping_; }
 
-    /// Clears the drawable to black and draws `list` into the visible area. Frees the textures
-    /// released since the last frame first.
+    /// Draws `list` into the visible area of the frame target (black around it), redrawing only
+    /// where it differs from the last frame. Frees the textures released since the last frame first.
     void draw(const eng::DrawList& list);
     /// Draw calls made by the last `draw`.
     int drawCalls() const { return drawCalls_; }
+    /// Copies the frame to the window's framebuffer if it has changed since it was last presented
+    /// (or `invalidate` was called); true when it did, and the window should swap.
+    bool present();
+    /// The next frame is drawn whole and presented: the window's contents were lost (exposed,
+    /// a context reset) or cannot be trusted.
+    void invalidate();
+    /// Whether `draw` may redraw only what changed (the default); off, every frame is drawn whole.
+    void setPartialRedraw(bool on) { partial_ = on; }
+
+    /// A rectangle of whole pixels of the drawable, origin bottom left, x0 and y0 included, x1 and
+    /// y1 not.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        std::int64_t area() const { return empty() ? 0 : std::int64_t{x1 - x0} * (y1 - y0); }
+    };
+
+    /// What the last `draw` did.
+    struct FrameStats {
+        enum class Kind { unchanged, partial, whole } kind = Kind::whole;
+        int rects = 0;            ///< rectangles redrawn, for a partial frame
+        std::int64_t pixels = 0;  ///< pixels redrawn
+    };
+    const FrameStats& frameStats() const { return stats_; }
 
     /// Decodes these pictures on worker threads now, so that the first frame that shows them only
     /// uploads. Ids that are not pictures on disk, or are already resident, are skipped.
@@ -47,8 +75,12 @@ public:
     /// Waits for every prefetch asked so far and uploads what it decoded.
     void finishPrefetch();
 
-    /// The drawable as it is now (before the swap), row 0 at the top.
+    /// The frame as it is now, row 0 at the top.
     Picture readPixels() const;
+    /// The last frame drawn again whole, into a target of its own, and read: what the frame
+    /// target must hold after every `draw`. The frame target and what the next `draw` compares
+    /// with are left alone.
+    Picture readWholeRedraw();
 
 private:
     /// A rectangle of an atlas page, in pixels of its finest level.
@@ -70,10 +102,11 @@ private:
         std::uint32_t version = 0;
         int width = 0;
         int height = 0;
-        bool failed = false;   ///< a picture that could not be read: drawn as nothing
-        bool pending = false;  ///< being decoded by a worker
-        bool reduced = false;  ///< its finest levels were left out for this window
-        int page = -1;         ///< the atlas page that holds it, or -1 for a texture of its own
+        bool failed = false;           ///< a picture that could not be read: drawn as nothing
+        bool pending = false;          ///< being decoded by a worker
+        bool reduced = false;          ///< its finest levels were left out for this window
+        int page = -1;                 ///< the atlas page that holds it, or -1 for a texture of its own
+        std::uint32_t generation = 0;  ///< counts the uploads of its pixels, for telling frames apart
         Cell cell;
         eng::Rect uv{0, 0, 1, 1};  ///< where the picture lies in its texture
     };
@@ -111,6 +144,15 @@ private:
     /// A new empty atlas page; its index.
     std::size_t newPage();
     void drawRecords(const eng::DrawList& list);
+    /// Finds the rectangles where this frame's quads differ from the last frame's, merged into a
+    /// few; false when the frame is better drawn whole.
+    bool findChanges(std::vector<Box>& rects);
+    void drawWhole();
+    void drawPartial(const std::vector<Box>& rects);
+    void bindDrawState();
+    void uploadVertices();
+    /// Makes the frame target (or the one `readWholeRedraw` uses) match the drawable's size.
+    void ensureTarget(unsigned& framebuffer, unsigned& colour, int& width, int& height);
     void freeTexture(eng::TextureId id);
     void takeDecoded(bool wait, eng::TextureId until = 0);
     void queue(const std::vector<eng::TextureId>& ids, bool urgent);
@@ -142,11 +184,39 @@ private:
     struct Batch {
         unsigned texture;
         std::uint16_t clip;
+        Box scissor;  ///< the clip's pixels, or the whole drawable for no clip
         std::size_t firstQuad;
         std::size_t quads;
     };
+    /// A quad as drawn, for comparing frames: all that decides its pixels, and no padding, so
+    /// that two compare as bytes. Its vertices are those in `vertices_`.
+    struct Drawn {
+        Vertex corners[4];
+        unsigned texture;          ///< GL name
+        eng::TextureId id;         ///< and what lies in it,
+        std::uint32_t generation;  ///< as uploaded
+        int clip[4];               ///< the scissor box, x0 y0 x1 y1
+        bool operator==(const Drawn& o) const;
+    };
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Drawn> drawn_, lastDrawn_;
+    std::vector<std::uint64_t> hashes_, lastHashes_;
+    std::vector<Box> boxes_, lastBoxes_;  ///< the pixels each quad may touch
+    std::vector<std::uint32_t> partialIndices_;
+    // Comparing two frames: which quads of each stand, and the search's working memory.
+    std::vector<char> keptOld_, keptNew_;
+    std::vector<int> frontier_, trace_;
+    unsigned partialIbo_ = 0;
+
+    unsigned frameBuffer_ = 0, frameColour_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    unsigned checkBuffer_ = 0, checkColour_ = 0;
+    int checkWidth_ = 0, checkHeight_ = 0;
+    bool partial_ = true;
+    bool wholeNext_ = true;    ///< the last frame's pixels cannot be built on
+    bool unpresented_ = true;  ///< drawn since the last `present`
+    FrameStats stats_;
 
     // Decoding ahead of use. Workers only decode; GL work stays on this thread.
     std::mutex mutex_;

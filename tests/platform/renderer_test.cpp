@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/gl_renderer.h"
 #include "platform/picture.h"
@@ -191,6 +193,7 @@ TEST(GlRenderer, SmallPicturesShareAPageYetSampleAsTheirOwnTexture) {
     }
 
     list.records.push_back(quad({0, 120, 400, 20}, {255, 255, 255, 255}, g));
+    o.renderer->invalidate();  // drawn whole: all its runs
     o.renderer->draw(list);
     EXPECT_EQ(o.renderer->drawCalls(), 2);
     expectNear(at(o.renderer->readPixels(), 300, 130, 1), {0, 255, 0, 255}, "a large picture");
@@ -309,6 +312,135 @@ TEST(GlRenderer, BarsWhenTheShapesDiffer) {
         eng::Color4 want;
     } rows[] = {{0, kBlack}, {49, kBlack}, {50, kRed}, {149, kRed}, {150, kBlack}, {199, kBlack}};
     for (const auto& r : rows) expectNear(pixel(100, r.y), r.want, "row " + std::to_string(r.y));
+}
+
+/// How many pixels two pictures of one size differ in.
+std::size_t differing(const Picture& a, const Picture& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 4 <= a.pixels.size() && i + 4 <= b.pixels.size(); i += 4)
+        n += !std::equal(a.pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                         a.pixels.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                         b.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    return n;
+}
+
+/// A quad of `r` turned by `turn` radians about its centre.
+eng::DrawRecord turned(eng::Rect r, float turn, eng::Color4 color, eng::TextureId texture) {
+    eng::DrawRecord d = quad(r, color, texture);
+    const eng::Vec2 c = r.centre();
+    for (eng::Vec2& p : d.corners) {
+        const float x = p.x - c.x, y = p.y - c.y;
+        p = {c.x + x * std::cos(turn) - y * std::sin(turn), c.y + x * std::sin(turn) + y * std::cos(turn)};
+    }
+    return d;
+}
+
+TEST(GlRenderer, OnlyWhatChangedIsDrawnAgainYetEveryFrameIsAsIfDrawnWhole) {
+    Offscreen o;
+    // A drawable that the visible area does not fit in whole pixels: bars at the sides, and quad
+    // edges that cover pixels in part.
+    OPEN_OR_SKIP(o, 331, 200);
+    o.renderer->resize(331, 200, {150, 97});
+    const auto dir = std::filesystem::temp_directory_path() / ("vq-partial-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // A picture with detail, shown smaller than it is (its mipmaps) and turned (linear filtering).
+    Picture art{64, 64, {}};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            art.pixels.insert(art.pixels.end(), {std::uint8_t(x * 4), std::uint8_t(y * 4),
+                                                 std::uint8_t((x ^ y) & 8 ? 255 : 0), std::uint8_t(128 + x)});
+    const std::string file = (dir / "art.png").string();
+    ASSERT_TRUE(desktop::savePng(art, file));
+    const eng::TextureId picture = o.textures.addFile(file, 64, 64);
+    const eng::TextureId label = o.textures.addBuffer(2, 1);
+    o.textures.setPixels(label, 2, 1, {255, 255, 255, 255, 0, 0, 0, 128});
+
+    eng::DrawList list;
+    list.clips.push_back({60, 20, 50.3f, 40.7f});                                                 // clip 1
+    list.records.push_back(quad({0, 0, 150, 97}, {40, 60, 80, 255}));                             // 0 backdrop
+    list.records.push_back(turned({10.3f, 10.6f, 40, 30}, 0.3f, {255, 255, 255, 255}, picture));  // 1
+    list.records.push_back(quad({30.2f, 25.1f, 20.5f, 20.5f}, {0, 100, 0, 128}));                 // 2
+    list.records.push_back(quad({55, 15, 30, 30}, {255, 255, 255, 255}, picture, 1));             // 3 clipped
+    list.records.push_back(quad({100.4f, 70.2f, 31.7f, 9.9f}, {255, 255, 255, 255}, label));      // 4 a label
+    list.records.push_back(quad({120, 5, 12, 12}, {200, 0, 0, 200}));                             // 5
+
+    using Kind = desktop::GlRenderer::FrameStats::Kind;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Kind kind;
+    } steps[] = {
+        {"the first frame", [] {}, Kind::whole},
+        {"nothing changes", [] {}, Kind::unchanged},
+        {"a quad moves by a fraction of a pixel",
+         [&] {
+             for (auto& c : list.records[2].corners) c.x += 0.13f;
+         },
+         Kind::partial},
+        {"a turned picture turns on",
+         [&] {
+             list.records[1] = turned({10.3f, 10.6f, 40, 30}, 0.35f, {255, 255, 255, 255}, picture);
+         },
+         Kind::partial},
+        {"opacity",
+         [&] {
+             list.records[5].color = {100, 0, 0, 100};
+         },
+         Kind::partial},
+        {"tint",
+         [&] {
+             list.records[2].color = {0, 100, 50, 128};
+         },
+         Kind::partial},
+        {"another picture", [&] { list.records[2].texture = label; }, Kind::partial},
+        {"two quads change places in the order", [&] { std::swap(list.records[1], list.records[2]); }, Kind::partial},
+        {"the clip moves", [&] { list.clips[1].x += 3.4f; }, Kind::partial},
+        {"a quad comes",
+         [&] {
+             list.records.push_back(quad({70.5f, 60.5f, 5, 5}, {0, 0, 255, 255}));
+         },
+         Kind::partial},
+        {"a quad goes", [&] { list.records.erase(list.records.begin() + 5); }, Kind::partial},
+        {"a label's text: its texture's pixels",
+         [&] {
+             o.textures.setPixels(label, 2, 1, {0, 0, 0, 255, 255, 255, 255, 64});
+         },
+         Kind::partial},
+        {"a popup scaled to nothing appears: nothing to draw",
+         [&] {
+             list.records.push_back(quad({75, 48, 0, 0}, {255, 255, 255, 255}));
+         },
+         Kind::unchanged},
+        {"most of the picture changes",
+         [&] {
+             list.records[0].color = {90, 60, 80, 255};
+         },
+         Kind::whole},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        o.renderer->draw(list);
+        EXPECT_EQ(o.renderer->frameStats().kind, step.kind);
+        if (step.kind == Kind::partial) {
+            EXPECT_LT(o.renderer->frameStats().pixels, 331 * 200 / 3) << "more redrawn than the change";
+        }
+        EXPECT_EQ(o.renderer->present(), step.kind != Kind::unchanged);
+        EXPECT_FALSE(o.renderer->present()) << "presented twice";
+        const Picture frame = o.renderer->readPixels(), whole = o.renderer->readWholeRedraw();
+        ASSERT_EQ(frame.pixels.size(), whole.pixels.size());
+        EXPECT_EQ(differing(frame, whole), 0u);
+    }
+
+    // A window exposed, or drawn whole on request: the frame is drawn whole and presented.
+    o.renderer->invalidate();
+    o.renderer->draw(list);
+    EXPECT_EQ(o.renderer->frameStats().kind, Kind::whole);
+    EXPECT_TRUE(o.renderer->present());
+    o.renderer->setPartialRedraw(false);
+    o.renderer->draw(list);
+    EXPECT_EQ(o.renderer->frameStats().kind, Kind::whole);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
