@@ -38,12 +38,17 @@ constexpr float kBeyondTip = 12;
 constexpr int kHoldFrames = 20;
 /// How long a work zone is rubbed before the child looks again.
 constexpr double kRubSeconds = 4;
+/// How often the last drag shown is done again with nothing new coming of it.
+constexpr int kReplays = 4;
 /// How long nothing new has shown before the child tries what came in.
 constexpr double kSettled = 2;
 /// The most remembered deeds.
 constexpr std::size_t kDeeds = 40;
 
 bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
+
+/// Places a few units apart are one place.
+std::pair<int, int> placeKey(Vec2 p) { return {static_cast<int>(p.x / 8), static_cast<int>(p.y / 8)}; }
 
 std::string xy(Vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
 
@@ -92,6 +97,7 @@ void ChildPlayer::frame() {
         tappedIcons_.clear();
         outside_.clear();
         triedCameIn_.clear();
+        triedButtons_.clear();
         itemSinceIcon_ = false;
         lastKey_.clear();
         sameCount_ = 0;
@@ -108,7 +114,11 @@ void ChildPlayer::frame() {
             outside_.insert(n.node);
             continue;
         }
-        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) lastNew_ = now;
+        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
+            lastNew_ = now;
+            triedButtons_.clear();
+            replays_ = 0;
+        }
         // Sizes that swell and shrink about a steady middle: something that pulses.
         auto [it, fresh] = tracks_.try_emplace(n.node);
         Track& t = it->second;
@@ -227,9 +237,46 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
         for (const NodeView* m : members)
             if (m->opacity == 255) candidates.push_back(m->box.centre());
     }
+    // One tapped twice with nothing new coming of it is left alone; the child waits instead.
+    std::erase_if(candidates, [&](Vec2 c) {
+        const auto tried = triedButtons_.find(placeKey(c));
+        return tried != triedButtons_.end() && tried->second >= 2;
+    });
     if (candidates.empty()) return std::nullopt;
     return *std::min_element(candidates.begin(), candidates.end(),
                              [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
+}
+
+std::optional<Vec2> ChildPlayer::onlyButton() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
+    std::size_t panel = nodes.size();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
+        const float share = n.box.w * n.box.h / (v.w * v.h);
+        if (share >= 0.15f && share <= 0.9f) panel = i;
+    }
+    if (panel == nodes.size()) return std::nullopt;
+    const Rect frame = nodes[panel].box;
+    const eng::Node* group = nodes[panel].node->parent();
+    std::vector<Vec2> buttons;
+    for (std::size_t i = panel + 1; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !frame.contains(n.box.centre())) continue;
+        // Part of the popup, drawn with its panel; not the screen's own buttons that show through.
+        bool withPanel = false;
+        for (const eng::Node* up = n.node->parent(); up && !withPanel; up = up->parent()) withPanel = up == group;
+        if (!withPanel) continue;
+        if (n.content.find("Btn") != std::string::npos || n.content.find("Button") != std::string::npos)
+            buttons.push_back(n.box.centre());
+    }
+    if (buttons.size() != 1) return std::nullopt;
+    const auto tried = triedButtons_.find(placeKey(buttons.front()));
+    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
+    return buttons.front();
 }
 
 std::optional<Vec2> ChildPlayer::cameIn() {
@@ -338,7 +385,7 @@ void ChildPlayer::tap(Vec2 at, const std::string& what) {
     Deed d;
     d.what = what;
     d.press = d.lift = at;
-    acted(fmt::format("tap {:.0f},{:.0f}", at.x / 8, at.y / 8), d);
+    acted(fmt::format("tap {:.0f},{:.0f}", std::floor(at.x / 24), std::floor(at.y / 24)), d);
 }
 
 void ChildPlayer::drag(const Hint& hint, bool shown) {
@@ -421,6 +468,7 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
     if (shown) {
         lastDrag_ = hint;
         lastHeld_ = took;
+        replays_ = 0;
     }
     acted(fmt::format("drag {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, finger.x / 8,
                       finger.y / 8),
@@ -576,8 +624,15 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
                 break;
         }
         if (decorate()) continue;
+        if (const auto button = onlyButton()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped the popup's only button");
+            wait(1);
+            continue;
+        }
         const auto marks = arrows();
-        if (lastDrag_ && (!marks.empty() || !pulsingOrLit())) {
+        if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {
+            ++replays_;
             drag(again(), false);
             wait(0.5);
             // Done the same way again and nothing came of it: the arrow itself is tried next.
@@ -593,6 +648,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             continue;
         }
         if (const auto button = pulsingOrLit()) {
+            ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");
             wait(1);
             continue;

@@ -31,7 +31,8 @@ namespace support {
 ///  4. In a decoration (Done is out): a lit or pulsing category icon, then the items of the strip
 ///     that opens, in order, one a visit, then Done. Elsewhere with no hand and no arrow: the one
 ///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
-///     when there are several).
+///     when there are several), or a popup's only button (the one thing drawn as a button on
+///     the frontmost panel that covers a good part of the screen).
 ///  5. Nothing else: the largest thing that has come in from beyond the screen's edge (or grown
 ///     from nothing) and stopped, as a Play button slides in; each such thing is tried once.
 ///
@@ -44,7 +45,7 @@ public:
     explicit ChildPlayer(HeadlessGame& game) : game_(game) {}
 
     struct Options {
-        double giveUp = 20;  ///< seconds with nothing new before it gives up
+        double giveUp = 30;  ///< seconds with nothing new before it gives up
         int sameTries = 4;   ///< the same thing done this often with nothing new: stuck
     };
     void setOptions(Options o) { options_ = o; }
@@ -104,6 +105,7 @@ private:
     std::vector<Arrow> arrows();
     eng::Vec2 drawnTip(const std::string& image);
     std::optional<eng::Vec2> pulsingOrLit();
+    std::optional<eng::Vec2> onlyButton();
     std::optional<eng::Vec2> cameIn();
     bool decorate();
     /// The last drag shown, as the child does it again.
@@ -134,10 +136,12 @@ private:
     std::map<const eng::Node*, Track> tracks_;
     std::optional<Hint> lastDrag_;
     std::string lastHeld_;  ///< what the last drag shown took up
+    int replays_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
     std::set<const eng::Node*> outside_;  ///< seen out of sight or at no size
     std::set<const eng::Node*> triedCameIn_;
+    std::map<std::pair<int, int>, int> triedButtons_;  ///< taps of a pulsing or lit button, by place
     bool itemSinceIcon_ = false;
     std::string lastKey_;
     int sameCount_ = 0;
