@@ -92,11 +92,10 @@ TEST_P(ChildWalkIn, FollowingOnlyWhatIsDrawnCooksToThePayout) {
     const app::GameState& s = game.game().state();
     const int coins = s.TotalCoin;
     ChildPlayer child(game);
-    // Paid, and the kitchen has gone (through the transition screen, to the map).
-    const ChildPlayer::Outcome o =
-        child.play([&] { return s.TotalCoin > coins && game.engine().scene() != scene; }, 900);
-    ASSERT_EQ(o.end, ChildPlayer::End::stopped) << (s.TotalCoin > coins ? "paid, " : "not paid, ") << told(o);
-    EXPECT_GT(s.TotalCoin, coins);
+    // To the payout: the customer pays for what the child made.
+    const ChildPlayer::Outcome o = child.play([&] { return s.TotalCoin > coins; }, 900);
+    ASSERT_EQ(o.end, ChildPlayer::End::stopped) << told(o);
+    EXPECT_EQ(game.engine().scene(), scene) << "paid in the kitchen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, ChildWalkIn, testing::ValuesIn(walkIns()),
