@@ -393,6 +393,18 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
     d.what = shown ? "followed the drag hint" : "did the last drag once more";
     d.hint = hint;
     d.press = hint.from();
+    // What lay around the press, for telling where the finger missed.
+    std::vector<std::pair<std::string, Rect>> around;
+    {
+        const eng::Size v = game_.engine().visibleSize();
+        for (const NodeView& n : game_.visibleNodes())
+            if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && !isHand(n.content) && n.content != kArrow &&
+                n.box.w * n.box.h < v.w * v.h / 8)
+                around.emplace_back(n.content, n.box);
+        std::sort(around.begin(), around.end(), [&](const auto& a, const auto& b) {
+            return distanceToBox(hint.from(), a.second) < distanceToBox(hint.from(), b.second);
+        });
+    }
     game_.down(hint.from());
     frame();
     Vec2 finger = hint.path[1];
@@ -461,6 +473,8 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
         d.what += " (took " + took + ", gone from the finger before the lift)";
     } else {
         d.what += " (nothing followed the finger)";
+        if (around.size() > 3) around.resize(3);
+        d.nearPress = around;
     }
     game_.up(finger);
     frame();
@@ -666,11 +680,12 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
     o.did = did_;
     if (!game_.running()) {
         o.end = End::quit;
+    } else if (stop && stop()) {
+        // Got there, even if it was about to give up.
+        o.end = End::stopped;
     } else if (stuck_) {
         o.end = End::stuck;
         o.where = report(stuckWhy_);
-    } else if (stop && stop()) {
-        o.end = End::stopped;
     } else {
         o.end = End::limit;
         o.where = report(fmt::format("{:.0f} s of play ran out", limit));
@@ -712,6 +727,14 @@ std::string ChildPlayer::describe(const Deed& d) const {
         out += fmt::format("; pressed {}, lifted {}", place(d.press), place(d.lift));
     } else {
         out += fmt::format(" at {}", place(d.press));
+    }
+    if (!d.nearPress.empty()) {
+        const float scale = worldScale();
+        out += "; around the press:";
+        for (const auto& [image, box] : d.nearPress)
+            out += fmt::format(" {} {} ({:.0f} world units off)", image,
+                               fmt::format("[{:.0f}, {:.0f}, {:.0f} x {:.0f}]", box.x, box.y, box.w, box.h),
+                               distanceToBox(d.press, box) / (scale > 0 ? scale : 1));
     }
     if (d.nearest) {
         const float scale = worldScale();

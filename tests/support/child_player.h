@@ -95,6 +95,8 @@ private:
         std::optional<Hint> hint;
         eng::Vec2 press, lift;
         std::optional<Arrow> nearest;  ///< the arrow box nearest the lift, as it was before the lift
+        /// When nothing followed the finger: the pictures nearest the press, with their boxes.
+        std::vector<std::pair<std::string, eng::Rect>> nearPress;
     };
 
     bool finished();
