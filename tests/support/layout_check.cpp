@@ -46,9 +46,15 @@ constexpr NameRule kEverywhere[] = {
     {"CommonDoneButton.png", LayoutRole::button},
     {"*DecoIcon_[1-9].png", LayoutRole::button},
     {"DressypMainIcon_*", LayoutRole::button},
-    // The customer, at the counter and in the payout.
-    {"Customer_*", LayoutRole::customer},
-    {"OrderCustomer_*", LayoutRole::customer},
+    // The customer, at the counter and behind the payout.
+    {"PlayAreaCharacter_*", LayoutRole::customer},
+    // The popups' panels and what they ask the player to press.
+    {"DubbleCoinPopup.png", LayoutRole::panel},
+    {"SubPopupCloseBtn.png", LayoutRole::button},
+    {"SubpoupWatchVideoBtn.png", LayoutRole::button},
+    {"ClosePopupButton.png", LayoutRole::button},
+    {"Yes_Button.png", LayoutRole::button},
+    {"No_Button.png", LayoutRole::button},
 };
 
 /// Per scene: the product with its plate and box, and what else its player must see whole.
@@ -59,30 +65,70 @@ struct SceneRules {
 
 const std::vector<SceneRules>& sceneRules() {
     using R = LayoutRole;
-    static const std::vector<SceneRules> table{
-        {"CakeMakingView", {{"CackDecorationPlate*", R::product}, {"CackDecorationItem_*", R::product}}},
-        {"DollCakeMakingView", {{"CackDecorationPlate*", R::product}, {"DollCackDecorationItem_*", R::product}}},
-        {"WeddingCakeMakingView", {{"CackDecorationPlate*", R::product}, {"WeddingCackDecorationItem_*", R::product}}},
-        {"CookiMakingView",
-         {{"CookiDecorationPalt*", R::product},
-          {"CackDecorationPlate*", R::product},
-          {"DecorationCooki_*", R::product},
-          {"CookiDecorationItem_*", R::product},
-          {"PakingPart_*", R::product}}},
-        {"DonetMakingView", {{"DonetDecortionMain*", R::product}, {"DonetDecorationItem_*", R::product}}},
-        {"SendwichMakingView", {{"DecorationVBrad*", R::product}, {"SandWDcoration_*", R::product}}},
-        {"CupCakeMakingView", {{"CupCake_Deco_*", R::product}, {"CupCake_Decoration_*", R::product}}},
-        {"JuiceMakingView", {{"JM_UseGlass_*", R::product}, {"JM_Deco_Itms_*", R::product}}},
-        {"IceGolaMakerView", {{"IceGola_Deco_*", R::product}}},
-        {"DressupView", {{"DressupCharcter_*", R::customer}, {"DressupMainItem_*", R::customer}}},
-    };
+    static const std::vector<SceneRules> table = [] {
+        std::vector<SceneRules> t{
+            {"CakeMakingView", {{"CackDecorationPlate*", R::product}, {"CackDecorationItem_*", R::product}}},
+            {"DollCakeMakingView", {{"CackDecorationPlate*", R::product}, {"DollCackDecorationItem_*", R::product}}},
+            {"WeddingCakeMakingView",
+             {{"CackDecorationPlate*", R::product}, {"WeddingCackDecorationItem_*", R::product}}},
+            {"CookiMakingView",
+             {{"CookiDecorationPalt*", R::product},
+              {"CackDecorationPlate*", R::product},
+              {"DecorationCooki_*", R::product},
+              {"CookiDecorationItem_*", R::product},
+              {"PakingPart_*", R::product}}},
+            {"DonetMakingView", {{"DonetDecortionMain*", R::product}, {"DonetDecorationItem_*", R::product}}},
+            {"SendwichMakingView", {{"DecorationVBrad*", R::product}, {"SandWDcoration_*", R::product}}},
+            {"CupCakeMakingView", {{"CupCake_Deco_*", R::product}, {"CupCake_Decoration_*", R::product}}},
+            {"JuiceMakingView", {{"JM_UseGlass_*", R::product}, {"JM_Deco_Itms_*", R::product}}},
+            {"IceGolaMakerView", {{"IceGola_Deco_*", R::product}}},
+        };
+        // The contest shows every kitchen's product, its judges and its slots.
+        SceneRules contest{"ContestView",
+                           {{"ContestJuge_*", R::customer},
+                            {"ContestLikeButton.png", R::button},
+                            {"ContestPopupItem_[1-9]*", R::button},
+                            {"ContestWinPopupPenal.png", R::panel}}};
+        for (const SceneRules& k : t)
+            for (const NameRule& r : k.rules)
+                if (r.pattern != "CookiDecorationPalt*") contest.rules.push_back(r);
+        t.push_back(std::move(contest));
+        t.push_back({"DressupView", {{"DressupCharcter_*", R::customer}, {"DressupMainItem_*", R::customer}}});
+        // The map scrolls: a bakery may stand partly out of view, but under no HUD control.
+        t.push_back({"LevelScreen",
+                     {{"LevelScreen_Icon_*", R::building},
+                      {"OrderMsgPopup.png", R::panel},
+                      {"OrderBookPenal.png", R::panel},
+                      {"OrderBookBtn.png", R::button},
+                      {"LevelPopupShow.png", R::panel}}});
+        return t;
+    }();
     return table;
 }
 
 /// The HUD's controls, which must cover none of the above.
 constexpr std::string_view kHudControls[] = {
-    "CoinPenal.png",     "CoinPenalIconBack.png", "CoinPenalIcon.png", "CoinPenalBuyBtn.png", "StarPenal.png",
-    "StarPenalIcon.png", "StarPenalProgress.png", "SettingItem1.png",  "OrderBookIcon.png",   "WatchVideoBtn.png",
+    // The coin and star panels, with their pieces.
+    "CoinPenal.png",
+    "CoinPenalIconBack.png",
+    "CoinPenalIcon.png",
+    "CoinPenalBuyBtn.png",
+    "StarPenal.png",
+    "StarPenalIcon.png",
+    "StarPenalProgress.png",
+    // The gear and the order-book icon of the kitchens.
+    "SettingItem1.png",
+    "OrderBookIcon.png",
+    "WatchVideoBtn.png",
+    // The map's buttons: the order book, the contest, the store, home, more games, the video.
+    "LevelOrderBtn.png",
+    "ContestLevelBtn.png",
+    "LevelShopBtn.png",
+    "ls_home.png",
+    "More_button_Vantelo.png",
+    "YoutubeButton.png",
+    // The contest hall's cooldown clock.
+    "ContestTimerPenal.png",
 };
 
 bool isHudControl(std::string_view name) {
@@ -352,6 +398,10 @@ std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
     return std::max(x1 - x0, y1 - y0) + step;
 }
 
+bool contains(const eng::Rect& outer, const eng::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
 /// One node holds the other: an icon on its panel.
 bool related(const eng::Node* a, const eng::Node* b) {
     for (const eng::Node* n = a; n; n = n->parent())
@@ -470,6 +520,8 @@ std::string_view roleName(LayoutRole role) {
             return "tool";
         case LayoutRole::panel:
             return "panel";
+        case LayoutRole::building:
+            return "building";
     }
     return "?";
 }
@@ -511,6 +563,25 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     base.stage = fmt::format("{}{}at {}", stage, stage.empty() ? "" : ", ", shapeName(v));
     const eng::Node* world = game.kitchenWorld();
 
+    // Cut off: the furthest edge that the drawing runs past.
+    auto cutOff = [&](const Drawn& d, LayoutRole role) {
+        const std::pair<float, const char*> past[] = {{-d.drawn.x, "left"},
+                                                      {d.drawn.maxX() - v.w, "right"},
+                                                      {-d.drawn.y, "bottom"},
+                                                      {d.drawn.maxY() - v.h, "top"}};
+        const auto worst = std::max_element(std::begin(past), std::end(past),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (worst->first <= kEdgeSlack) return;
+        LayoutFault cut = base;
+        cut.kind = LayoutFault::Kind::cutOff;
+        cut.role = role;
+        cut.picture = d.picture;
+        cut.drawn = d.drawn;
+        cut.off = worst->first;
+        cut.edge = worst->second;
+        faults.push_back(std::move(cut));
+    };
+
     // What must be seen whole, and the HUD's controls, each drawn on its own.
     std::vector<std::pair<std::unique_ptr<Drawn>, LayoutRole>> wanted;
     std::vector<std::unique_ptr<Drawn>> hud;
@@ -521,6 +592,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
         if (isHudControl(n.content)) {
             hud.push_back(drawAlone(n, i, textures));
+            // A HUD control must be in view itself.
+            if (hud.back()->drawn.intersects(view)) cutOff(*hud.back(), LayoutRole::button);
             continue;
         }
         std::optional<LayoutRole> role = roleByName(base.scene, n.content);
@@ -546,20 +619,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         f.role = role;
         f.picture = d->picture;
         f.drawn = d->drawn;
-        // Cut off: the furthest edge that the drawing runs past.
-        const std::pair<float, const char*> past[] = {{-d->drawn.x, "left"},
-                                                      {d->drawn.maxX() - v.w, "right"},
-                                                      {-d->drawn.y, "bottom"},
-                                                      {d->drawn.maxY() - v.h, "top"}};
-        const auto worst = std::max_element(std::begin(past), std::end(past),
-                                            [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (worst->first > kEdgeSlack) {
-            LayoutFault cut = f;
-            cut.kind = LayoutFault::Kind::cutOff;
-            cut.off = worst->first;
-            cut.edge = worst->second;
-            faults.push_back(std::move(cut));
-        }
+        if (role != LayoutRole::building) cutOff(*d, role);
         // Covered: a HUD control drawn later whose pixels lie on the drawing's, or one thing to
         // press over another (Done over a panel's corner).
         auto coveredBy = [&](const Drawn& over) {
@@ -587,7 +647,9 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         for (const auto& [other, otherRole] : wanted) {
             if (other->order < d->order || related(d->node, other->node)) continue;
             const bool pressable = role == LayoutRole::button || role == LayoutRole::panel;
-            if ((otherRole == LayoutRole::button && pressable && !onPanel(*other, wanted)) ||
+            // A popup's button stands on its panel by design; Done across a panel's edge does not.
+            const bool straddles = role != LayoutRole::panel || !contains(d->drawn, other->drawn);
+            if ((otherRole == LayoutRole::button && pressable && straddles && !onPanel(*other, wanted)) ||
                 (otherRole == LayoutRole::panel && role == LayoutRole::button))
                 coveredBy(*other);
         }

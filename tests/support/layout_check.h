@@ -11,8 +11,8 @@ namespace support {
 class HeadlessGame;
 
 /// What a screen must show whole: the product with its plate and box, the customer, and what the
-/// player has to press.
-enum class LayoutRole { product, customer, button, tool, panel };
+/// player has to press; a building of the map, which scrolls, only uncovered.
+enum class LayoutRole { product, customer, button, tool, panel, building };
 std::string_view roleName(LayoutRole role);
 
 /// One thing wrong with a frame as a player sees it.
