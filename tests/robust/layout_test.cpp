@@ -44,7 +44,7 @@ TEST_P(LayoutCheck, NamesWhatIsCutOffCoveredOrLeftWithoutABackdropAndHowFar) {
     o.returning = true;
     o.extraScenes.emplace_back("LayoutFixture", [p](app::Context& ctx) {
         auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
-        // A backdrop tile of 1470 x 640, the panel of 180 x 600 (its drawing 170 x 588) and Done
+        // A backdrop tile of 1470 x 640, the panel of 180 x 600 (its drawing 136 x 588) and Done
         // (88 x 88 as the kitchens show it) and the coin panel above them all.
         app::addSprite(*scene, ctx, "ViewBg_2.png", p.backdrop);
         app::addSprite(*scene, ctx, "Decoration_MainPenal.png", p.panel);
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, LayoutCheck,
     testing::Values(
         Placing{"clean", {568, 320}, {1000, 320}, {800, 540}, {300, 600}, {}},
-        // The panel's drawing reaches 85 right of its centre: 49 past the edge at x 1100.
+        // The panel's drawing reaches 68 right of its centre: 34 past the edge at x 1100.
         Placing{"panel off the right edge",
                 {568, 320},
                 {1100, 320},
                 {800, 540},
                 {300, 600},
-                {{K::cutOff, "Decoration_MainPenal.png", 49}}},
+                {{K::cutOff, "Decoration_MainPenal.png", 34}}},
         // The backdrop's left edge at x 100 leaves the strip left of it bare.
         Placing{"backdrop short of the left edge", {835, 320}, {1000, 320}, {800, 540}, {300, 600}, {{K::gap, "", 96}}},
         Placing{"coin panel over Done",
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {1000, 320},
                 {300, 590},
                 {300, 600},
-                {{K::covered, "CommonDoneButton.png", 84}}},
+                {{K::covered, "CommonDoneButton.png", 48}}},
         Placing{"Done over the panel's corner",
                 {568, 320},
                 {1000, 320},
                 {940, 580},
                 {300, 600},
-                {{K::covered, "Decoration_MainPenal.png", 76}}}),
+                {{K::covered, "Decoration_MainPenal.png", 52}}}),
     [](const testing::TestParamInfo<Placing>& i) {
         std::string name = i.param.name;
         for (char& c : name)

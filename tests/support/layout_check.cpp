@@ -377,7 +377,8 @@ constexpr float kGapStep = 8;
 /// How the frame's pixels may show through all its pictures and still count as covered.
 constexpr float kGapClear = 0.5f;
 
-/// How deep `over` lies on `under` where both draw pixels, or nothing for a mere touch.
+/// How deep `over` lies on `under` where both draw pixels (the shorter side of where they
+/// meet), or nothing for a mere touch.
 std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
     const eng::Rect both = overlap(under.drawn, over.drawn);
     if (both.empty()) return std::nullopt;
@@ -395,7 +396,7 @@ std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
             y1 = std::max(y1, y);
         }
     if (static_cast<float>(hits) * step * step < kCoverSlack) return std::nullopt;
-    return std::max(x1 - x0, y1 - y0) + step;
+    return std::min(x1 - x0, y1 - y0) + step;
 }
 
 bool contains(const eng::Rect& outer, const eng::Rect& inner) {

@@ -29,7 +29,7 @@ struct LayoutFault {
     std::string picture;  ///< empty for a gap
     std::string by;       ///< the covering HUD control
     eng::Rect drawn;      ///< the opaque part of the picture on screen; for a gap, the gap's box
-    float off = 0;        ///< units past the edge; the overlap's larger side; the gap's area in square units
+    float off = 0;        ///< units past the edge; how deep the cover lies; the gap's area in square units
     std::string edge;     ///< "left", "right", "bottom", "top" for a cut-off
 
     /// One line that names the scene, the stage, the shape, the picture and how far it is off.
