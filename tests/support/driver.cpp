@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/sprite.h"
+#include "support/contact_sheet.h"
 #include "support/layout_check.h"
 #include "support/layout_tour.h"
 #include "support/touch_bot.h"
@@ -194,6 +195,24 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         reply["stages"] = std::move(stages);
         reply["faults"] = std::move(faults);
         if (!stuck.empty()) reply["stuck"] = stuck;
+        return reply;
+    });
+    define("parts", [](const std::vector<std::string>&) {
+        json reply = ok();
+        reply["parts"] = tourParts();
+        return reply;
+    });
+    define("sheet", [](const std::vector<std::string>& a) {
+        // A contact sheet of one part, played afresh at the three shapes of screen; the running
+        // game is left as it is.
+        if (a.size() != 2) return fail("expected: sheet PART FILE");
+        std::string error;
+        const std::vector<SheetRow> rows = contactSheet(a[0], a[1], &error);
+        if (!error.empty()) return fail(error);
+        json stages = json::array();
+        for (const SheetRow& r : rows) stages.push_back({{"stage", r.stage}, {"faults", r.faults}});
+        json reply = ok();
+        reply["stages"] = std::move(stages);
         return reply;
     });
     define("shot", [this](const std::vector<std::string>& a) {
