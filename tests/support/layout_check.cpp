@@ -49,7 +49,7 @@ constexpr NameRule kEverywhere[] = {
     // The customer, at the counter and behind the payout.
     {"PlayAreaCharacter_*", LayoutRole::customer},
     // The popups' panels and what they ask the player to press.
-    {"DubbleCoinPopup.png", LayoutRole::panel},
+    {"DubbleCoinPopup.png", LayoutRole::popup},
     {"SubPopupCloseBtn.png", LayoutRole::button},
     {"SubpoupWatchVideoBtn.png", LayoutRole::button},
     {"ClosePopupButton.png", LayoutRole::button},
@@ -88,7 +88,7 @@ const std::vector<SceneRules>& sceneRules() {
                            {{"ContestJuge_*", R::customer},
                             {"ContestLikeButton.png", R::button},
                             {"ContestPopupItem_[1-9]*", R::button},
-                            {"ContestWinPopupPenal.png", R::panel}}};
+                            {"ContestWinPopupPenal.png", R::popup}}};
         for (const SceneRules& k : t)
             for (const NameRule& r : k.rules)
                 if (r.pattern != "CookiDecorationPalt*") contest.rules.push_back(r);
@@ -97,10 +97,10 @@ const std::vector<SceneRules>& sceneRules() {
         // The map scrolls: a bakery may stand partly out of view, but under no HUD control.
         t.push_back({"LevelScreen",
                      {{"LevelScreen_Icon_*", R::building},
-                      {"OrderMsgPopup.png", R::panel},
-                      {"OrderBookPenal.png", R::panel},
+                      {"OrderMsgPopup.png", R::popup},
+                      {"OrderBookPenal.png", R::popup},
                       {"OrderBookBtn.png", R::button},
-                      {"LevelPopupShow.png", R::panel}}});
+                      {"LevelPopupShow.png", R::popup}}});
         return t;
     }();
     return table;
@@ -523,6 +523,8 @@ std::string_view roleName(LayoutRole role) {
             return "panel";
         case LayoutRole::building:
             return "building";
+        case LayoutRole::popup:
+            return "popup";
     }
     return "?";
 }

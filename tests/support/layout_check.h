@@ -11,8 +11,10 @@ namespace support {
 class HeadlessGame;
 
 /// What a screen must show whole: the product with its plate and box, the customer, and what the
-/// player has to press; a building of the map, which scrolls, only uncovered.
-enum class LayoutRole { product, customer, button, tool, panel, building };
+/// player has to press; a building of the map, which scrolls, only uncovered. A panel of the
+/// decoration stage may lie under no button but its own icons; a popup's buttons stand on it and
+/// across its edge by design.
+enum class LayoutRole { product, customer, button, tool, panel, popup, building };
 std::string_view roleName(LayoutRole role);
 
 /// One thing wrong with a frame as a player sees it.

@@ -73,6 +73,25 @@ void settle(HeadlessGame& game) {
     }
 }
 
+/// Waits until the pictures whose names start so stand still for a few frames: a customer
+/// walking in is not yet where she stays.
+void still(HeadlessGame& game, std::string_view prefix) {
+    auto boxes = [&] {
+        std::vector<float> out;
+        for (const NodeView& n : game.visibleNodes())
+            if (n.shown && n.content.starts_with(prefix)) out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
+        return out;
+    };
+    auto last = boxes();
+    int same = 0;
+    for (int i = 0; i < 360 && same < 10; ++i) {
+        game.frames(1);
+        const auto now = boxes();
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+}
+
 int station(HeadlessGame& game) { return game.sceneState().value("stationIndex", -1); }
 int toolStep(HeadlessGame& game) { return game.sceneState().value("toolStep", -1); }
 
@@ -186,6 +205,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game, [&] { return station(game) != was; }, 20)) {
         settle(game);
         game.seconds(1);
+        still(game, "PlayAreaCharacter_");
         at("boxing", {});
     }
     if (!until(
