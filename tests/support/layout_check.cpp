@@ -426,6 +426,21 @@ bool insideScrollView(const eng::Node* n) {
     return false;
 }
 
+/// Whether a picture is one that a stage is about: all when nothing is named, else those that
+/// a pattern names, less those that a "!pattern" names.
+bool inFocus(const std::vector<std::string>& focus, const std::string& picture) {
+    bool named = false, any = false;
+    for (const std::string& p : focus) {
+        if (p.starts_with('!')) {
+            if (matches(std::string_view(p).substr(1), picture)) return false;
+            continue;
+        }
+        any = true;
+        named = named || matches(p, picture);
+    }
+    return !any || named;
+}
+
 std::string shapeName(eng::Size v) {
     const float r = v.w / v.h;
     const char* name = std::abs(r - 4.0f / 3) < 0.02f    ? "4:3"
@@ -607,9 +622,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         if (!role) continue;
         // What a scroll view holds is cut by its window on purpose; its panel is checked.
         if (insideScrollView(n.node)) continue;
-        if (!focus.empty() && (*role == LayoutRole::product || *role == LayoutRole::customer) &&
-            std::none_of(focus.begin(), focus.end(), [&](const std::string& p) { return matches(p, n.content); }))
-            continue;
+        if ((*role == LayoutRole::product || *role == LayoutRole::customer) && !inFocus(focus, n.content)) continue;
         auto d = drawAlone(n, i, textures);
         if (d->drawn.empty() || !d->drawn.intersects(view)) continue;
         wanted.emplace_back(std::move(d), *role);

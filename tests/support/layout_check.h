@@ -48,7 +48,7 @@ struct LayoutFault {
 /// Which pictures are the product, the customer and the panels comes from a table of names per
 /// scene; buttons and armed tools are read from the scene. A close-up that shows only part of the
 /// customer on purpose names the pictures it is about in `focus` (shell patterns): of the product
-/// and the customer, only those must be whole.
+/// and the customer, only those must be whole; a pattern after '!' leaves pictures out.
 std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage = {},
                                      const std::vector<std::string>& focus = {});
 

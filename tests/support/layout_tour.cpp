@@ -204,14 +204,15 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
     if (until(
             game, [&] { return station(game) != was; }, 20)) {
         settle(game);
-        game.seconds(1);
-        still(game, "PlayAreaCharacter_");
-        at("boxing", {});
+        game.seconds(0.5);
+        // The product in its box, before it slides away; the next customer may be walking in.
+        at("boxing", {"!PlayAreaCharacter_*"});
     }
     if (!until(
             game, [&] { return touchable(game, "SubPopupCloseBtn.png").has_value(); }, 40))
         return "no payout after Done";
     game.seconds(1);
+    still(game, "PlayAreaCharacter_");
     at("payout", {});
     return {};
 }
