@@ -46,6 +46,10 @@ constexpr NameRule kEverywhere[] = {
     {"CommonDoneButton.png", LayoutRole::button},
     {"*DecoIcon_[1-9].png", LayoutRole::button},
     {"DressypMainIcon_*", LayoutRole::button},
+    // The boxes a product is sent away in.
+    {"PakingPart_*", LayoutRole::product},
+    {"IceCreamBox_*", LayoutRole::product},
+    {"IceCreamInBox_*", LayoutRole::product},
     // The customer, at the counter and behind the payout.
     {"PlayAreaCharacter_*", LayoutRole::customer},
     // The popups' panels and what they ask the player to press.
@@ -70,13 +74,14 @@ const std::vector<SceneRules>& sceneRules() {
             {"CakeMakingView", {{"CackDecorationPlate*", R::product}, {"CackDecorationItem_*", R::product}}},
             {"DollCakeMakingView", {{"CackDecorationPlate*", R::product}, {"DollCackDecorationItem_*", R::product}}},
             {"WeddingCakeMakingView",
-             {{"CackDecorationPlate*", R::product}, {"WeddingCackDecorationItem_*", R::product}}},
+             {{"CackDecorationPlate*", R::product},
+              {"WeddingCackDecorationItem_*", R::product},
+              {"WeddingOvenBowal_*", R::product}}},
             {"CookiMakingView",
              {{"CookiDecorationPalt*", R::product},
               {"CackDecorationPlate*", R::product},
               {"DecorationCooki_*", R::product},
-              {"CookiDecorationItem_*", R::product},
-              {"PakingPart_*", R::product}}},
+              {"CookiDecorationItem_*", R::product}}},
             {"DonetMakingView", {{"DonetDecortionMain*", R::product}, {"DonetDecorationItem_*", R::product}}},
             {"SendwichMakingView", {{"DecorationVBrad*", R::product}, {"SandWDcoration_*", R::product}}},
             {"CupCakeMakingView", {{"CupCake_Deco_*", R::product}, {"CupCake_Decoration_*", R::product}}},

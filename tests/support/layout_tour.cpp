@@ -201,12 +201,26 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
     if (!done) return "no Done after the items";
     const int was = station(game);
     game.tap(done->box.centre());
+    // The box comes around the product where it stands, or the camera goes to the box's station.
+    auto boxed = [&] {
+        return !touchable(game, [](const std::string& n) {
+                    return n.starts_with("PakingPart_Up_") || n.starts_with("IceCreamBox_Up");
+                }).empty();
+    };
     if (until(
-            game, [&] { return station(game) != was; }, 20)) {
-        settle(game);
-        game.seconds(0.5);
-        // The product in its box, before it slides away; the next customer may be walking in.
-        at("boxing", {"!PlayAreaCharacter_*"});
+            game, [&] { return boxed() || station(game) != was; }, 20)) {
+        if (!boxed()) {
+            settle(game);
+            game.seconds(0.5);
+            // The product at the box's station, before it slides away; the next customer may be
+            // walking in.
+            at("boxing", {"!PlayAreaCharacter_*"});
+        }
+        // The box comes some seconds later and stands two seconds after.
+        if (until(game, boxed, 9)) {
+            game.seconds(2.5);
+            at("boxed", {"!PlayAreaCharacter_*"});
+        }
     }
     if (!until(
             game, [&] { return touchable(game, "SubPopupCloseBtn.png").has_value(); }, 40))
