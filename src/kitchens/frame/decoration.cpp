@@ -95,7 +95,7 @@ bool Decoration::doneTap(Vec2 screen) {
     if (k_.orderMode()) k_.hud().OrderBookHide();
     k_.LockInput(table_.doneLock);
     ctx.play(kPickSound);
-    const Vec2 to = table_.doneCamera ? k_.P(*table_.doneCamera) : entryCamera_;
+    const Vec2 to = table_.doneCamera ? panels_.framed(*table_.doneCamera, k_.U()) : entryCamera_;
     k_.camera().go({.to = to, .scale = k_.U(), .seconds = 1, .wait = kDoneWait, .started = [this] {
                         k_.settings().ViewComplete();
                     }});

@@ -200,6 +200,14 @@ void DecorationPanels::choose(int c) {
                         })));
 }
 
+Vec2 DecorationPanels::framed(Vec2 camera, float scale) const {
+    // The world layer scales about the middle of the visible area, which on a taller screen stands
+    // higher than the design's: the close-up is raised by as much, at its scale, so that it frames
+    // the product as on a 1136 x 640 screen, in the middle of the height.
+    const app::ScreenMetrics& m = host_.ctx.metrics;
+    return host_.P(camera) + Vec2{0, scale * (m.ViewResolutionSize.h - m.screenSize.h) / 2};
+}
+
 void DecorationPanels::setStripHooks(std::function<void(int)> opening, std::function<void(int)> opened) {
     opening_ = std::move(opening);
     opened_ = std::move(opened);
@@ -210,7 +218,10 @@ void DecorationPanels::ThumbEnteryEffect() {
     app::Context& ctx = host_.ctx;
     const float edge = ctx.metrics.rightEdgeX();
     const PanelCategory& cat = table_.categories[static_cast<std::size_t>(decoCategory_ - 1)];
-    if (cat.moveCamera) host_.camera.go({.to = host_.P(cat.camera), .scale = cat.zoom * host_.U, .seconds = 1});
+    if (cat.moveCamera) {
+        const float scale = cat.zoom * host_.U;
+        host_.camera.go({.to = framed(cat.camera, scale), .scale = scale, .seconds = 1});
+    }
 
     ScrollView& view = *strip(decoCategory_).view;
     view.setTouchEnabled(false);

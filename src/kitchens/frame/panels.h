@@ -88,6 +88,9 @@ public:
     /// Touch-ended: a thumbnail of the open strip, if the touch moved less than a tap may
     /// (`now` and `down` in the screen layer's space; `screen` the event's point).
     void itemTap(eng::Vec2 now, eng::Vec2 down, eng::Vec2 screen);
+    /// Where the world layer stands for a close-up of the design's camera position at that
+    /// scale, on this screen's shape.
+    eng::Vec2 framed(eng::Vec2 camera, float scale) const;
     bool doneHit(eng::Vec2 screen) const;
     /// Done is shown where it stands.
     void showDone();
