@@ -213,7 +213,7 @@ std::vector<std::unique_ptr<Step>> WeddingCakeMakingView::buildSteps() {
                                 .heldImage = "FloarBowal_Back_2.png",
                                 .bowlNudge = {-80, -20},
                                 .hintFrom = {516, -656},
-                                .hintTo = {970, -688}};
+                                .hintTo = {980, -660}};
     for (int k = 1; k <= kTins; ++k) {
         const TinSpots& spots = kTinSpots[k - 1];
         pour.slides.push_back({tin("tin", k), 2.2, -1000, 0.3, kExitSound});
