@@ -141,7 +141,7 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
                                                        },
                                                    .tool = sprite("chocBowl"),
                                                    .target = sprite("flourBowl"),
-                                                   .hint = {{883, -732}, {520, -610}, 1, 0},
+                                                   .hint = {{883, -732}, {520, -595}, 1, 0},
                                                    .restImage = "ChoclateBowlBack.png",
                                                    .heldImage = "ChoclateBowlBack_1.png",
                                                    .arrow = {520, -512},
