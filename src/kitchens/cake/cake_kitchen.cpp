@@ -42,6 +42,11 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows, std::initializ
         *oven_.button, [this] { return stationIndex() == oven_.station; }, true);
 }
 
+Vec2 CakeKitchen::closeUp(Vec2 camera, float zoom) const {
+    const Vec2 unit = P(1, 1);
+    return camera + Vec2{corner().x * zoom / unit.x, corner().y * zoom / unit.y};
+}
+
 std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) {
     const Layout& l = layout_;
     auto sprite = [&l](const char* name) { return &l.sprite(name); };

@@ -20,7 +20,7 @@ FrameValues frameValues() {
     f.className = "WeddingCakeMakingView";
     f.tiles = kitchenRoom(/*ownFifthTile=*/true);
     f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5},  {{-300, 0}, 1.5},
-                  {{-40, -160}, 1},       {{-1480, -350}, 2}, {{-800, -160}, 1}};
+                  {{-40, -160}, 1},       {{-1480, -275}, 2}, {{-800, -160}, 1}};
     f.firstPlayTutorial = false;
     return f;
 }
@@ -88,8 +88,10 @@ constexpr double kTierIconWait = 0.2;
 constexpr double kTierIconSlide = 0.2;
 constexpr double kTierLock = 2.5;
 constexpr double kTierSquash = 0.1;
-constexpr float kTierCameraX = -2250;
-constexpr float kTierCameraY[kTiers] = {840, 750, 650};
+/// The tiered categories' close-up, for every tier: the whole cake of three tiers and its plate
+/// are only just as tall as the room between the frame's bottom and the HUD at this zoom, so the
+/// camera keeps the whole cake in view and the tier icon shows which tier takes the items.
+constexpr Vec2 kTierCamera{-2200, 700};
 constexpr float kTierZoom = 1.3f;
 /// The tiers above the bottom one show the same pictures smaller.
 constexpr std::array<std::pair<float, float>, kTiers> kTierScale{{{1, 1}, {0.8218f, 0.8251f}, {0.6157f, 0.6188f}}};
@@ -150,7 +152,8 @@ Sprite& WeddingCakeMakingView::tierSprite(int category, int tier) const {
 
 DecorationTable WeddingCakeMakingView::decorationTable() const {
     auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
-    const Vec2 tiered{-2250, 840}, whole{-2200, 700}, top{-2400, 550};
+    const Vec2 tiered = closeUp(kTierCamera, kTierZoom), whole = closeUp({-2200, 700}, 1.3f),
+               top = closeUp({-2400, 550}, 1.4f);
     auto items = [](int c) { return kItems[static_cast<std::size_t>(c - 1)]; };
     // The tiered categories put their items on the tier chosen; the others on the whole cake.
     DecorationTable t{.iconImage = "WeddingCackDecoIcon_{}.png",
@@ -162,7 +165,7 @@ DecorationTable WeddingCakeMakingView::decorationTable() const {
                       .orderBookOnFirstPlay = true,
                       .iconList = true};
     for (int c = 1; c <= kTieredCategories; ++c)
-        t.categories.push_back({.camera = tiered, .zoom = 1.3f, .rankSlot = 10 * c + 1, .items = items(c)});
+        t.categories.push_back({.camera = tiered, .zoom = kTierZoom, .rankSlot = 10 * c + 1, .items = items(c)});
     t.categories.push_back({.camera = whole,
                             .zoom = 1.3f,
                             .layer = layer(4),
@@ -357,7 +360,7 @@ void WeddingCakeMakingView::decorationTap(Vec2 screen) {
         icon.run(sequence(scaleTo(kTierSquash, 0.9f * u, u), scaleTo(kTierSquash, u, 0.9f * u),
                           scaleTo(kTierSquash, u, u), call([this, t] {
                               camera().go(
-                                  {.to = P(kTierCameraX, kTierCameraY[t - 1]), .scale = kTierZoom * U(), .seconds = 1});
+                                  {.to = P(closeUp(kTierCamera, kTierZoom)), .scale = kTierZoom * U(), .seconds = 1});
                               showTier(t);
                           })));
         return;
