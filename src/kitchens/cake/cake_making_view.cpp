@@ -53,7 +53,7 @@ DecorationTable CakeMakingView::decorationTable() const {
                            {{90, 160}, closeUp({-2050, 750}, 1.2f), 1.2f, layer(5), ShowBy::drop, 15},
                            {{90, 65}, closeUp({-2200, 700}, 1.3f), 1.3f, layer(6), ShowBy::dropAndWobble, 16}},
             .product = &layout_.node("plate"),
-            .doneCamera = Vec2{-1800, 550}};
+            .doneCamera = closeUp({-1800, 550}, 1)};
 }
 
 std::vector<std::unique_ptr<Step>> CakeMakingView::buildSteps() {

@@ -183,7 +183,7 @@ DecorationTable DollCakeMakingView::decorationTable() const {
                            {{85, 195}, whole, kWholeZoom, layer(4), ShowBy::drop, 14},
                            {{85, 85}, whole, kWholeZoom, layer(5), ShowBy::drop, 15}},
             .product = &layout_.node("plate"),
-            .doneCamera = Vec2{-1800, 490},
+            .doneCamera = closeUp({-1800, 490}, 1),
             .itemLock = 1.2,
             .dimmed = {4, 5},
             .orderBookOnFirstPlay = true};

@@ -161,7 +161,7 @@ DecorationTable WeddingCakeMakingView::decorationTable() const {
                       .itemImage = "WeddingCackDecorationItem_{}_{}.png",
                       .categories = {},
                       .product = &layout_.node("plate"),
-                      .doneCamera = Vec2{-1800, 550},
+                      .doneCamera = closeUp({-1800, 550}, 1),
                       .orderBookOnFirstPlay = true,
                       .iconList = true};
     for (int c = 1; c <= kTieredCategories; ++c)
