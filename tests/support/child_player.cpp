@@ -38,10 +38,17 @@ constexpr float kBeyondTip = 12;
 constexpr int kHoldFrames = 20;
 /// How long a work zone is rubbed before the child looks again.
 constexpr double kRubSeconds = 4;
+/// How often the last drag shown is done again with nothing new coming of it.
+constexpr int kReplays = 4;
+/// How long nothing new has shown before the child tries what came in.
+constexpr double kSettled = 2;
 /// The most remembered deeds.
 constexpr std::size_t kDeeds = 40;
 
 bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
+
+/// Places a few units apart are one place.
+std::pair<int, int> placeKey(Vec2 p) { return {static_cast<int>(p.x / 8), static_cast<int>(p.y / 8)}; }
 
 std::string xy(Vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
 
@@ -85,8 +92,12 @@ void ChildPlayer::frame() {
         seenPictures_.clear();
         tracks_.clear();
         lastDrag_.reset();
+        lastHeld_.clear();
         tappedItems_.clear();
         tappedIcons_.clear();
+        outside_.clear();
+        triedCameIn_.clear();
+        triedButtons_.clear();
         itemSinceIcon_ = false;
         lastKey_.clear();
         sameCount_ = 0;
@@ -97,17 +108,28 @@ void ChildPlayer::frame() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     for (const NodeView& n : game_.visibleNodes()) {
-        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || n.content.empty()) continue;
-        if (!n.box.intersects(screen)) continue;
-        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) lastNew_ = now;
+        if (n.isText || !n.shown || n.opacity == 0 || n.content.empty()) continue;
+        // Out of sight now, perhaps coming in later.
+        if (n.box.empty() || !n.box.intersects(screen)) {
+            outside_.insert(n.node);
+            continue;
+        }
+        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
+            lastNew_ = now;
+            triedButtons_.clear();
+            replays_ = 0;
+        }
         // Sizes that swell and shrink about a steady middle: something that pulses.
         auto [it, fresh] = tracks_.try_emplace(n.node);
         Track& t = it->second;
         if (fresh || t.image != n.content) {
-            t = Track{n.content, n.box.centre(), 0, n.box.w, 0, 0};
+            t = Track{n.content, n.box.centre(), 0, n.box.w, 0, 0, n.box.centre(), 0};
             continue;
         }
         t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        t.still =
+            eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
+        t.lastCentre = n.box.centre();
         const float dw = n.box.w - t.lastW;
         if (std::abs(dw) > 0.05f) {
             const int heading = dw > 0 ? 1 : -1;
@@ -215,15 +237,79 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
         for (const NodeView* m : members)
             if (m->opacity == 255) candidates.push_back(m->box.centre());
     }
+    // One tapped twice with nothing new coming of it is left alone; the child waits instead.
+    std::erase_if(candidates, [&](Vec2 c) {
+        const auto tried = triedButtons_.find(placeKey(c));
+        return tried != triedButtons_.end() && tried->second >= 2;
+    });
     if (candidates.empty()) return std::nullopt;
     return *std::min_element(candidates.begin(), candidates.end(),
                              [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
+}
+
+std::optional<Vec2> ChildPlayer::onlyButton() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
+    std::size_t panel = nodes.size();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
+        const float share = n.box.w * n.box.h / (v.w * v.h);
+        if (share >= 0.15f && share <= 0.9f) panel = i;
+    }
+    if (panel == nodes.size()) return std::nullopt;
+    const Rect frame = nodes[panel].box;
+    const eng::Node* group = nodes[panel].node->parent();
+    std::vector<Vec2> buttons;
+    for (std::size_t i = panel + 1; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !frame.contains(n.box.centre())) continue;
+        // Part of the popup, drawn with its panel; not the screen's own buttons that show through.
+        bool withPanel = false;
+        for (const eng::Node* up = n.node->parent(); up && !withPanel; up = up->parent()) withPanel = up == group;
+        if (!withPanel) continue;
+        if (n.content.find("Btn") != std::string::npos || n.content.find("Button") != std::string::npos)
+            buttons.push_back(n.box.centre());
+    }
+    if (buttons.size() != 1) return std::nullopt;
+    const auto tried = triedButtons_.find(placeKey(buttons.front()));
+    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
+    return buttons.front();
+}
+
+std::optional<Vec2> ChildPlayer::cameIn() {
+    // Not while things are still arriving: a child waits for the scene to settle.
+    if (game_.engine().time() - lastNew_ < kSettled) return std::nullopt;
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::optional<Rect> best;
+    const eng::Node* chosen = nullptr;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !outside_.count(n.node)) continue;
+        // Each is tried once: what did nothing when tapped is left alone.
+        if (triedCameIn_.count(n.node)) continue;
+        if (isHand(n.content) || n.content == kArrow || n.box.w * n.box.h > v.w * v.h / 4) continue;
+        const Rect& b = n.box;
+        if (b.x < 0 || b.y < 0 || b.x + b.w > screen.w || b.y + b.h > screen.h) continue;
+        const auto t = tracks_.find(n.node);
+        if (t == tracks_.end() || t->second.still < 20) continue;
+        if (!best || b.w * b.h > best->w * best->h) {
+            best = b;
+            chosen = n.node;
+        }
+    }
+    if (!best) return std::nullopt;
+    triedCameIn_.insert(chosen);
+    return best->centre();
 }
 
 ChildPlayer::Hint ChildPlayer::watch(double seconds) {
     std::vector<Vec2> s;
     std::vector<bool> pressed;
     int unseen = 0;
+    bool fromStart = false;
     const int frames = static_cast<int>(seconds * 60);
     for (int i = 0; i < frames && !finished(); ++i) {
         frame();
@@ -238,6 +324,8 @@ ChildPlayer::Hint ChildPlayer::watch(double seconds) {
             s.clear();
             pressed.clear();
         }
+        // Seen from its first showing on, the hand's first point is where its motion starts.
+        if (s.empty()) fromStart = i == 0 ? false : unseen > 0;
         unseen = 0;
         s.push_back(*tip);
         pressed.push_back(down);
@@ -251,7 +339,7 @@ ChildPlayer::Hint ChildPlayer::watch(double seconds) {
             std::vector<Vec2> path(s.begin() + static_cast<long>(jumps[0]), s.begin() + static_cast<long>(jumps[1]));
             if (path.size() >= 2 && eng::distance(path.front(), path.back()) > 10) return {Kind::drag, path};
         }
-        if (jumps.size() == 1 && eng::distance(s[0], s[jumps[0]]) < 6 && jumps[0] >= 2) {
+        if (jumps.size() == 1 && (fromStart || eng::distance(s[0], s[jumps[0]]) < 6) && jumps[0] >= 2) {
             std::vector<Vec2> path(s.begin(), s.begin() + static_cast<long>(jumps[0]));
             if (eng::distance(path.front(), path.back()) > 10) return {Kind::drag, path};
         }
@@ -297,7 +385,7 @@ void ChildPlayer::tap(Vec2 at, const std::string& what) {
     Deed d;
     d.what = what;
     d.press = d.lift = at;
-    acted(fmt::format("tap {:.0f},{:.0f}", at.x / 8, at.y / 8), d);
+    acted(fmt::format("tap {:.0f},{:.0f}", std::floor(at.x / 24), std::floor(at.y / 24)), d);
 }
 
 void ChildPlayer::drag(const Hint& hint, bool shown) {
@@ -307,28 +395,42 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
     d.press = hint.from();
     game_.down(hint.from());
     frame();
-    // What follows the finger is held: the sprites whose middle moves with it.
-    std::map<const eng::Node*, Vec2> before;
+    Vec2 finger = hint.path[1];
+    game_.move(finger);
+    frame();
+    // What follows the finger is held: the sprites whose middle moves with it from here on (a
+    // tool taken up may jump to stand off the finger at its first move).
+    std::map<const eng::Node*, std::pair<Vec2, std::string>> before;
     for (const NodeView& n : game_.visibleNodes())
-        if (!n.isText && n.shown && !isHand(n.content) && n.content != kArrow) before[n.node] = n.box.centre();
-    Vec2 finger = hint.from();
-    for (std::size_t k = 1; k < hint.path.size() && game_.running(); ++k) {
+        if (!n.isText && n.shown && !isHand(n.content) && n.content != kArrow)
+            before[n.node] = {n.box.centre(), n.content};
+    const Vec2 start = finger;
+    const eng::Size v = game_.engine().visibleSize();
+    // The picture of what follows the finger, as it was when first moved; empty when nothing does.
+    auto holding = [&]() -> std::string {
+        const Vec2 moved = finger - start;
+        if (moved.length() < 20) return {};
+        for (const NodeView& n : game_.visibleNodes()) {
+            auto b = before.find(n.node);
+            // The room's tiles move with the camera, not with the finger.
+            if (b == before.end() || !n.shown || n.box.w * n.box.h > v.w * v.h / 4) continue;
+            if (eng::distance(n.box.centre() - b->second.first, moved) < 0.15f * moved.length() + 5)
+                return b->second.second;
+        }
+        return {};
+    };
+    std::string took;  // what followed the finger on its way (a drop takes it from the finger)
+    for (std::size_t k = 2; k < hint.path.size() && game_.running(); ++k) {
         finger = hint.path[k];
         game_.move(finger);
         frame();
-    }
-    auto holding = [&] {
-        const Vec2 moved = finger - hint.from();
-        if (moved.length() < 20) return false;
-        for (const NodeView& n : game_.visibleNodes()) {
-            auto b = before.find(n.node);
-            if (b == before.end() || !n.shown) continue;
-            if (eng::distance(n.box.centre() - b->second, moved) < 0.15f * moved.length() + 5) return true;
+        if (took.empty() || k % 4 == 0) {
+            const std::string now = holding();
+            if (!now.empty()) took = now;
         }
-        return false;
-    };
+    }
     // Holding something at the end of a drag it was not shown, with an arrow out: on to the arrow.
-    if (!shown && holding()) {
+    if (!shown && !holding().empty()) {
         const auto marks = arrows();
         if (!marks.empty()) {
             const Vec2 target = marks.front().target;
@@ -352,11 +454,22 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
             d.nearest = a;
         }
     }
-    if (holding()) d.what += " (held something at the lift)";
+    const std::string held = holding();
+    if (!held.empty()) {
+        d.what += " (still held " + held + " at the lift)";
+    } else if (!took.empty()) {
+        d.what += " (took " + took + ", gone from the finger before the lift)";
+    } else {
+        d.what += " (nothing followed the finger)";
+    }
     game_.up(finger);
     frame();
     d.lift = finger;
-    if (shown) lastDrag_ = hint;
+    if (shown) {
+        lastDrag_ = hint;
+        lastHeld_ = took;
+        replays_ = 0;
+    }
     acted(fmt::format("drag {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, finger.x / 8,
                       finger.y / 8),
           d);
@@ -386,6 +499,28 @@ void ChildPlayer::rub(const Hint& hint) {
     acted(fmt::format("rub {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, hint.to().x / 8,
                       hint.to().y / 8),
           d);
+}
+
+ChildPlayer::Hint ChildPlayer::again() {
+    Hint h = *lastDrag_;
+    if (lastHeld_.empty()) return h;
+    // The same thing offered again: what the shown drag took up, or one like it (the next egg),
+    // the nearest to where the hand started; taken the same way to the same end.
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const std::string like = stem(lastHeld_);
+    std::optional<Vec2> best;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
+        if (n.content != lastHeld_ && (like.empty() || like.back() != '_' || stem(n.content) != like)) continue;
+        if (!best || eng::distance(n.box.centre(), h.from()) < eng::distance(*best, h.from())) best = n.box.centre();
+    }
+    if (!best) return h;
+    const Vec2 shift = *best - h.from();
+    const std::size_t last = h.path.size() - 1;
+    for (std::size_t k = 0; k <= last; ++k)
+        h.path[k] += shift * (1.0f - static_cast<float>(k) / static_cast<float>(std::max<std::size_t>(last, 1)));
+    return h;
 }
 
 bool ChildPlayer::decorate() {
@@ -470,7 +605,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
     lastNew_ = start;
     did_.clear();
     while (!finished()) {
-        const Hint h = watch(3);
+        const Hint h = watch(6);
         if (finished()) break;
         switch (h.kind) {
             case Kind::tap:
@@ -489,9 +624,16 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
                 break;
         }
         if (decorate()) continue;
+        if (const auto button = onlyButton()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped the popup's only button");
+            wait(1);
+            continue;
+        }
         const auto marks = arrows();
-        if (lastDrag_ && (!marks.empty() || !pulsingOrLit())) {
-            drag(*lastDrag_, false);
+        if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {
+            ++replays_;
+            drag(again(), false);
             wait(0.5);
             // Done the same way again and nothing came of it: the arrow itself is tried next.
             if (!marks.empty() && sameCount_ >= 2 && !finished()) {
@@ -506,7 +648,13 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             continue;
         }
         if (const auto button = pulsingOrLit()) {
+            ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");
+            wait(1);
+            continue;
+        }
+        if (const auto button = cameIn()) {
+            tap(*button, "tapped what had come in");
             wait(1);
             continue;
         }

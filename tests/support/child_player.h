@@ -25,12 +25,16 @@ namespace support {
 ///  2. No hand: an arrow shows. The finger goes a little beyond the arrow's drawn tip, along the
 ///     arrow's own direction: a tap there, or, holding something, the held thing is taken there.
 ///  3. No hand, and a drag was shown before in this scene: the child does it once more, as it was
-///     shown (the second egg after the first); holding something at its end while an arrow
+///     shown, from what that drag took up or the nearest thing drawn like it (the second egg after
+///     the first, numbered pictures of one stem); holding something at its end while an arrow
 ///     shows, it takes it on to the arrow.
 ///  4. In a decoration (Done is out): a lit or pulsing category icon, then the items of the strip
 ///     that opens, in order, one a visit, then Done. Elsewhere with no hand and no arrow: the one
 ///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
-///     when there are several).
+///     when there are several), or a popup's only button (the one thing drawn as a button on
+///     the frontmost panel that covers a good part of the screen).
+///  5. Nothing else: the largest thing that has come in from beyond the screen's edge (or grown
+///     from nothing) and stopped, as a Play button slides in; each such thing is tried once.
 ///
 /// It never reads the game's state, a kitchen's step or the scene tree beyond the pictures: it
 /// reads the step, the station and the kitchen's camera only to say where it got stuck. It is stuck
@@ -41,7 +45,7 @@ public:
     explicit ChildPlayer(HeadlessGame& game) : game_(game) {}
 
     struct Options {
-        double giveUp = 20;  ///< seconds with nothing new before it gives up
+        double giveUp = 30;  ///< seconds with nothing new before it gives up
         int sameTries = 4;   ///< the same thing done this often with nothing new: stuck
     };
     void setOptions(Options o) { options_ = o; }
@@ -82,6 +86,8 @@ private:
         float lastW = 0;
         int turns = 0;
         int heading = 0;
+        eng::Vec2 lastCentre;
+        int still = 0;  ///< frames it has stood, at its size
     };
     /// What the child did last, for the report.
     struct Deed {
@@ -99,7 +105,11 @@ private:
     std::vector<Arrow> arrows();
     eng::Vec2 drawnTip(const std::string& image);
     std::optional<eng::Vec2> pulsingOrLit();
+    std::optional<eng::Vec2> onlyButton();
+    std::optional<eng::Vec2> cameIn();
     bool decorate();
+    /// The last drag shown, as the child does it again.
+    Hint again();
     void tap(eng::Vec2 at, const std::string& what);
     void drag(const Hint& hint, bool shown);
     void rub(const Hint& hint);
@@ -125,8 +135,13 @@ private:
     double lastNew_ = 0;
     std::map<const eng::Node*, Track> tracks_;
     std::optional<Hint> lastDrag_;
+    std::string lastHeld_;  ///< what the last drag shown took up
+    int replays_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
+    std::set<const eng::Node*> outside_;  ///< seen out of sight or at no size
+    std::set<const eng::Node*> triedCameIn_;
+    std::map<std::pair<int, int>, int> triedButtons_;  ///< taps of a pulsing or lit button, by place
     bool itemSinceIcon_ = false;
     std::string lastKey_;
     int sameCount_ = 0;
