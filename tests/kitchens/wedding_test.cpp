@@ -17,6 +17,8 @@ constexpr int kArmed = 10;
 constexpr int kArmedAgain = 20;
 /// Where each tin's arrow stands while the batter is poured, in the world.
 constexpr Vec2 kPourArrow[] = {{1194, -610}, {989, -590}, {732, -552}};
+/// A height in the world above the top of every tin's arrow.
+constexpr float kOverTheArrows = -380;
 
 struct Wedding : Game {
     Wedding() : Game(kWeddingNames) {}
@@ -65,10 +67,18 @@ TEST(WeddingCakeKitchen, TheBatterGoesIntoTheTinsInAnyOrderAndOnlyEmptyTinsShowA
         g.game.down(from);
         g.game.frames(1);
         EXPECT_EQ(g.arrowsInView(), 3 - poured) << "an arrow over each empty tin";
+        // A player who wants a far tin first lifts the bowl over the nearer ones: carried straight
+        // along the row, the bowl passes over the nearer tin's rim and pours there.
         const Vec2 to = g.screen(kPourArrow[tin - 1]);
-        for (int i = 1; i <= 20; ++i) {
-            g.game.move(from + (to - from) * (static_cast<float>(i) / 20));
-            g.game.frames(1);
+        const Vec2 lifted = g.screen({0, kOverTheArrows});
+        const Vec2 path[] = {{from.x, lifted.y}, {to.x, lifted.y}, to};
+        Vec2 at = from;
+        for (const Vec2 next : path) {
+            for (int i = 1; i <= 10; ++i) {
+                g.game.move(at + (next - at) * (static_cast<float>(i) / 10));
+                g.game.frames(1);
+            }
+            at = next;
         }
         g.game.up(to);
         g.game.seconds(7.5);

@@ -42,6 +42,11 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows, std::initializ
         *oven_.button, [this] { return stationIndex() == oven_.station; }, true);
 }
 
+Vec2 CakeKitchen::closeUp(Vec2 camera, float zoom) const {
+    const Vec2 unit = P(1, 1);
+    return camera + Vec2{corner().x * zoom / unit.x, corner().y * zoom / unit.y};
+}
+
 std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) {
     const Layout& l = layout_;
     auto sprite = [&l](const char* name) { return &l.sprite(name); };
@@ -76,7 +81,7 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
                                                            .eggs = {sprite("egg1"), sprite("egg2")},
                                                            .liquids = {sprite("eggLiquid1"), sprite("eggLiquid2")},
                                                            .bowl = sprite("flourBowl"),
-                                                           .hint = {{851, -720}, {520, -620}, 2, -30, Vec2{850, -720}},
+                                                           .hint = {{851, -720}, {520, -600}, 2, -30, Vec2{850, -720}},
                                                            .arrow = {520, -512},
                                                            .frames = frames("Egg_Animation_{}.png", 1, 6),
                                                            .rim = {517, -527},
@@ -93,7 +98,7 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
                               {sprite("flourSpoon"), 1, -1000, 0.5, kToolSound}},
                    .trip = {.spoon = sprite("flourSpoon"),
                             .full = sprite("spoonFull"),
-                            .scoopHint = {{970, -823}, {872, -567}, 1, 0},
+                            .scoopHint = {{970, -823}, {872, -550}, 1, 0},
                             .pourHint = {{880, -537}, {519, -482}, 1, 0},
                             .scoopArrow = {863, -460},
                             .scoopClampY = r.scoopClampY,
@@ -141,7 +146,7 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) 
                                                        },
                                                    .tool = sprite("chocBowl"),
                                                    .target = sprite("flourBowl"),
-                                                   .hint = {{883, -732}, {520, -624}, 1, 0},
+                                                   .hint = {{883, -732}, {520, -595}, 1, 0},
                                                    .restImage = "ChoclateBowlBack.png",
                                                    .heldImage = "ChoclateBowlBack_1.png",
                                                    .arrow = {520, -512},
@@ -189,7 +194,7 @@ std::vector<std::unique_ptr<Step>> CakeKitchen::bakeSteps(const RecipeValues& r,
                             .settle = 0.5,
                             .tool = sprite("flourBowl"),
                             .target = sprite("tin"),
-                            .hint = {{516, -656}, {970, -688}, 1, 0},
+                            .hint = {{516, -656}, {925, -605}, 1, 0},
                             .restImage = "FloarBowal_Back_1.png",
                             .heldImage = "FloarBowal_Back_2.png",
                             .arrow = r.batterArrow,

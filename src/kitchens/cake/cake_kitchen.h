@@ -48,6 +48,11 @@ protected:
     /// Steps 0 to 17; `tinIsOut` runs when the baked tin has been put down on the table.
     std::vector<std::unique_ptr<kitchen::Step>> bakeSteps(const RecipeValues& values, std::function<void()> tinIsOut);
 
+    /// A decoration close-up's camera, given for the 1136 x 640 frame, on the frame the game runs
+    /// in: moved by the play area's offset times the zoom, so that a taller or a wider frame shows
+    /// the product as far from the HUD and the panels as that frame does, as the stations do.
+    eng::Vec2 closeUp(eng::Vec2 camera, float zoom) const;
+
     kitchen::Layout layout_;
     std::unique_ptr<kitchen::Stove> stove_;
     kitchen::Oven oven_;

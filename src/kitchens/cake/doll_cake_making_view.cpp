@@ -169,16 +169,21 @@ void DollCakeMakingView::buildProduct() { layout_.build(*this, dollProduct()); }
 
 DecorationTable DollCakeMakingView::decorationTable() const {
     auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
+    constexpr float kWholeZoom = 0.97f;
+    const Vec2 whole = closeUp({-1712, 446}, kWholeZoom);
     return {.iconImage = "DollCackDecoIcon_{}.png",
             .thumbImage = "DollCakeDecoSubThmb_{}_{}.png",
             .itemImage = "DollCackDecorationItem_{}_{}.png",
-            .categories = {{{85, 525}, {-2050, 750}, 1.2f, layer(1), ShowBy::wipeDown, 11},
-                           {{85, 415}, {-2200, 600}, 1.3f, layer(2), ShowBy::drop, 12},
-                           {{85, 305}, {-2200, 550}, 1.3f, layer(3), ShowBy::drop, 13},
-                           {{85, 195}, {-2300, 550}, 1.4f, layer(4), ShowBy::drop, 14},
-                           {{85, 85}, {-2050, 750}, 1.2f, layer(5), ShowBy::drop, 15}},
+            // Every category shows the whole doll: from her plate to the top of a crown she is as
+            // tall as the room between the screen's bottom and the HUD, so no close-up can keep her
+            // whole.
+            .categories = {{{85, 525}, whole, kWholeZoom, layer(1), ShowBy::wipeDown, 11},
+                           {{85, 415}, whole, kWholeZoom, layer(2), ShowBy::drop, 12},
+                           {{85, 305}, whole, kWholeZoom, layer(3), ShowBy::drop, 13},
+                           {{85, 195}, whole, kWholeZoom, layer(4), ShowBy::drop, 14},
+                           {{85, 85}, whole, kWholeZoom, layer(5), ShowBy::drop, 15}},
             .product = &layout_.node("plate"),
-            .doneCamera = Vec2{-1800, 490},
+            .doneCamera = closeUp({-1800, 490}, 1),
             .itemLock = 1.2,
             .dimmed = {4, 5},
             .orderBookOnFirstPlay = true};

@@ -20,7 +20,7 @@ FrameValues frameValues() {
     f.className = "WeddingCakeMakingView";
     f.tiles = kitchenRoom(/*ownFifthTile=*/true);
     f.stations = {{{-300, 170}, 2, true}, {{320, 740}, 1.5},  {{-300, 0}, 1.5},
-                  {{-40, -160}, 1},       {{-1480, -350}, 2}, {{-800, -160}, 1}};
+                  {{-40, -160}, 1},       {{-1480, -275}, 2}, {{-800, -160}, 1}};
     f.firstPlayTutorial = false;
     return f;
 }
@@ -55,7 +55,7 @@ constexpr TinSpots kTinSpots[kTins] = {
      {837, -315},
      {989, -610},
      {988, -706},
-     {{988, -685}, {826, -365}, 1, 0},
+     {{988, -685}, {826, -345}, 1, 0},
      {{826, -365}, {988, -685}, 1, 0}},
     {{732, -552},
      {589, -433},
@@ -64,8 +64,8 @@ constexpr TinSpots kTinSpots[kTins] = {
      {913, -390},
      {732, -572},
      {732, -702},
-     {{740, -672}, {915, -443}, 1, 0},
-     {{915, -443}, {740, -672}, 1, 0}},
+     {{740, -672}, {915, -425}, 1, 0},
+     {{915, -443}, {740, -655}, 1, 0}},
 };
 constexpr float kTinClampY = -658;
 constexpr float kTinOnTray = 0.7f;
@@ -88,8 +88,10 @@ constexpr double kTierIconWait = 0.2;
 constexpr double kTierIconSlide = 0.2;
 constexpr double kTierLock = 2.5;
 constexpr double kTierSquash = 0.1;
-constexpr float kTierCameraX = -2250;
-constexpr float kTierCameraY[kTiers] = {840, 750, 650};
+/// The tiered categories' close-up, for every tier: the whole cake of three tiers and its plate
+/// are only just as tall as the room between the frame's bottom and the HUD at this zoom, so the
+/// camera keeps the whole cake in view and the tier icon shows which tier takes the items.
+constexpr Vec2 kTierCamera{-2200, 700};
 constexpr float kTierZoom = 1.3f;
 /// The tiers above the bottom one show the same pictures smaller.
 constexpr std::array<std::pair<float, float>, kTiers> kTierScale{{{1, 1}, {0.8218f, 0.8251f}, {0.6157f, 0.6188f}}};
@@ -150,7 +152,8 @@ Sprite& WeddingCakeMakingView::tierSprite(int category, int tier) const {
 
 DecorationTable WeddingCakeMakingView::decorationTable() const {
     auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
-    const Vec2 tiered{-2250, 840}, whole{-2200, 700}, top{-2400, 550};
+    const Vec2 tiered = closeUp(kTierCamera, kTierZoom), whole = closeUp({-2200, 700}, 1.3f),
+               top = closeUp({-2400, 550}, 1.4f);
     auto items = [](int c) { return kItems[static_cast<std::size_t>(c - 1)]; };
     // The tiered categories put their items on the tier chosen; the others on the whole cake.
     DecorationTable t{.iconImage = "WeddingCackDecoIcon_{}.png",
@@ -158,11 +161,11 @@ DecorationTable WeddingCakeMakingView::decorationTable() const {
                       .itemImage = "WeddingCackDecorationItem_{}_{}.png",
                       .categories = {},
                       .product = &layout_.node("plate"),
-                      .doneCamera = Vec2{-1800, 550},
+                      .doneCamera = closeUp({-1800, 550}, 1),
                       .orderBookOnFirstPlay = true,
                       .iconList = true};
     for (int c = 1; c <= kTieredCategories; ++c)
-        t.categories.push_back({.camera = tiered, .zoom = 1.3f, .rankSlot = 10 * c + 1, .items = items(c)});
+        t.categories.push_back({.camera = tiered, .zoom = kTierZoom, .rankSlot = 10 * c + 1, .items = items(c)});
     t.categories.push_back({.camera = whole,
                             .zoom = 1.3f,
                             .layer = layer(4),
@@ -213,7 +216,7 @@ std::vector<std::unique_ptr<Step>> WeddingCakeMakingView::buildSteps() {
                                 .heldImage = "FloarBowal_Back_2.png",
                                 .bowlNudge = {-80, -20},
                                 .hintFrom = {516, -656},
-                                .hintTo = {970, -688}};
+                                .hintTo = {980, -660}};
     for (int k = 1; k <= kTins; ++k) {
         const TinSpots& spots = kTinSpots[k - 1];
         pour.slides.push_back({tin("tin", k), 2.2, -1000, 0.3, kExitSound});
@@ -357,7 +360,7 @@ void WeddingCakeMakingView::decorationTap(Vec2 screen) {
         icon.run(sequence(scaleTo(kTierSquash, 0.9f * u, u), scaleTo(kTierSquash, u, 0.9f * u),
                           scaleTo(kTierSquash, u, u), call([this, t] {
                               camera().go(
-                                  {.to = P(kTierCameraX, kTierCameraY[t - 1]), .scale = kTierZoom * U(), .seconds = 1});
+                                  {.to = P(closeUp(kTierCamera, kTierZoom)), .scale = kTierZoom * U(), .seconds = 1});
                               showTier(t);
                           })));
         return;

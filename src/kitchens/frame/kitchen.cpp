@@ -414,7 +414,8 @@ void Kitchen::HandEffect(int type) {
     overlayHand_->setRotation(0);
     switch (type) {
         case 1:
-            showOverlayHand({820 * m.sx(), 65 * m.sy()});
+            // On the bubble, high enough that the hand's cuff below the fingertip stays on screen.
+            showOverlayHand({820 * m.sx(), 110 * m.sy()});
             return;
         case 2:
             showOverlayHand({920 * m.sx(), 410 * m.sy() - m.GameLayerPositionY});

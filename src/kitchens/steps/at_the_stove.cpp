@@ -43,7 +43,10 @@ std::vector<std::unique_ptr<Step>> stoveSteps(Kitchen& k, const AtTheStove& r) {
                                                                .barFrame = r.barFrame,
                                                                .bar = r.bar,
                                                                .stove = r.stove,
-                                                               .hint = {{847, 219}, {871, 17}, 2, -30},
+                                                               // The hand lifts the spoon: the pick-up zooms in on the
+                                                               // pan, which brings the stirring zone up to where the
+                                                               // hand stops, at every shape from 4:3 to 20:9.
+                                                               .hint = {{847, 219}, {871, 338}, 2, -30},
                                                                .restImage = "MakingSpoonPenal.png",
                                                                .heldImage = "MakingSpoonMove.png",
                                                                .stirImage = "MakingSpoonMove_1.png",
