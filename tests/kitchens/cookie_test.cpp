@@ -325,6 +325,28 @@ TEST(CookieKitchen, ItemsFollowEachCookiesShapeAndTheBoxedCookiesKeepThem) {
     for (int shape : shapes) EXPECT_EQ(has(fmt::format("DecorationCooki_{}.png", shape)), 1) << shape;
     for (const std::string& item : onCookies)
         EXPECT_EQ(has(item), item == "CookiDecorationItem_4_5.png" ? 2 : 1) << item;
+
+    // Where the box comes to rest it is wholly in view, and its five cookies lie apart enough for
+    // each one's decoration to show.
+    g.game.seconds(0.5);
+    const eng::Size view = g.game.engine().visibleSize();
+    const std::optional<NodeView> box = g.find("PakingPart_Up_4.png");
+    ASSERT_TRUE(box);
+    EXPECT_GE(box->box.minY(), 0);
+    EXPECT_GE(box->box.minX(), 0);
+    EXPECT_LE(box->box.maxY(), view.h);
+    EXPECT_LE(box->box.maxX(), view.w);
+    std::vector<eng::Rect> cookies;
+    for (const NodeView& n : g.game.visibleNodes())
+        if (n.shown && n.content.starts_with("DecorationCooki_") && n.box.minY() >= box->box.minY() &&
+            n.box.maxY() <= box->box.maxY() && n.box.minX() >= box->box.minX() && n.box.maxX() <= box->box.maxX())
+            cookies.push_back(n.box);
+    ASSERT_EQ(cookies.size(), 5u) << "every cookie within its box";
+    for (std::size_t a = 0; a < cookies.size(); ++a)
+        for (std::size_t b = a + 1; b < cookies.size(); ++b) {
+            const Vec2 d = cookies[a].centre() - cookies[b].centre();
+            EXPECT_GE(std::hypot(d.x, d.y), 0.5f * cookies[a].h) << a + 1 << " and " << b + 1;
+        }
 }
 
 TEST(CookieKitchen, NoDecorationIsTakenWithoutACookieInFocusNorAfterDone) {

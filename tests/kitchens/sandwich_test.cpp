@@ -157,16 +157,16 @@ TEST(SandwichKitchen, TheKnifeCutsSixTimesInTheMarkersOrderAndALiftKeepsTheCuts)
     g.cook(28);
     ASSERT_TRUE(g.until([&] { return g.tagOf("SandWhichKinfe.png") == 10; }, 6));
     g.settle();
-    // The knife's probe stands 130 left of and 90 above the finger: these fingers put it on the
-    // markers after the first, left to right.
-    const Vec2 finger[] = {{959, -23}, {1003, -40}, {1043, -66}, {1094, -88}, {1145, -90}, {1181, -75}};
+    // The knife's probe, 115 across, stands 128 right of and 52 above the finger: these fingers
+    // bring its leading edge onto the markers after the first, one more each, left to right.
+    const Vec2 finger[] = {{641, 15}, {685, -2}, {725, -28}, {776, -50}, {827, -59}, {863, -37}};
     // The top layer that stands free beside the dish, not the dish's picture of it.
     const eng::Sprite* top = g.sprite("SandWichComplate_2.png", 1);
     ASSERT_TRUE(top && top->parent() == g.game.kitchenWorld());
     const float x0 = top->position().x;
     ASSERT_TRUE(g.press("SandWhichKinfe.png"));
     // From the right end first: out of order, nothing is cut.
-    for (int i = 5; i >= 1; --i) g.moveTo(finger[i]);
+    for (int i = 5; i >= 3; --i) g.moveTo(finger[i]);
     EXPECT_EQ(top->position().x, x0);
     EXPECT_EQ(g.sounds("Knife.mp3"), 0);
     // The first two in order, then the knife is let go.

@@ -29,7 +29,9 @@ constexpr Vec2 kAwayCamera{-1730, 500};
 constexpr std::array<Vec2, kCookies> kPlateSpots{
     {{1883, -143}, {1998, -145}, {1841, -210}, {1957, -218}, {1796, -283}}};
 constexpr std::array<Vec2, kCookies> kDoneSpots{{{2334, -150}, {2441, -148}, {2376, -225}, {2490, -217}, {2536, -294}}};
-constexpr std::array<Vec2, kCookies> kBoxSpots{{{222, 135}, {222, 200}, {222, 266}, {222, 328}, {222, 393}}};
+/// In the box, as the five on a die, each small enough for its decoration to show: two, one, two.
+constexpr std::array<Vec2, kCookies> kBoxSpots{{{120, 360}, {320, 360}, {220, 246}, {120, 132}, {320, 132}}};
+constexpr float kBoxedScale = 0.6f;
 constexpr Vec2 kHandOnCookie{10, -23};
 /// Away from the focus a cookie stands this small, of the screen ratios.
 constexpr float kSmallX = 0.2945f;
@@ -308,7 +310,7 @@ void CookiMakingView::standCookiesInBox() {
         baked.stopAllActions();
         baked.setOpacity(255);
         baked.setImage(fmt::format("DecorationCooki_{}.png", cookieShape_[static_cast<std::size_t>(k)]));
-        baked.setScale(m.sx(), m.sy());
+        baked.setScale(kBoxedScale * m.sx(), kBoxedScale * m.sy());
         baked.setPosition(P(kBoxSpots[static_cast<std::size_t>(k - 1)]));
         const Vec2 centre{baked.size().w / 2, baked.size().h / 2};
         for (int c = 1; c <= kCategories; ++c) {

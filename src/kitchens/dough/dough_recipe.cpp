@@ -394,7 +394,9 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
     s.push_back(
         std::make_unique<BatchCut>(k, BatchCut::Values{.cutter = &cutter_,
                                                        .glides = cut,
-                                                       .hint = {{540, -707}, {1041, -711}, 1, 0, Vec2{539, -707}},
+                                                       // Both hands end where a finger lifted on them has reached the
+                                                       // arrow's box, also at the small end of its pulse.
+                                                       .hint = {{540, -707}, {1041, -660}, 1, 0, Vec2{539, -707}},
                                                        .arrow = v_.cutArrow,
                                                        .press = v_.cutPress,
                                                        .raise = v_.cutRaise}));
@@ -402,7 +404,7 @@ std::vector<std::unique_ptr<Step>> DoughRecipe::steps(Kitchen& k) {
     if (v_.dishStep == 20) carry.push_back({sprite("dish"), 0.5, {1000, 0}});
     s.push_back(std::make_unique<BatchCarry>(k, BatchCarry::Values{.cutter = &cutter_,
                                                                    .glides = carry,
-                                                                   .hint = {{1041, -711}, {539, -707}, 1, 0},
+                                                                   .hint = {{1041, -711}, {539, -645}, 1, 0},
                                                                    .arrow = v_.carryArrow,
                                                                    .press = v_.carryPress,
                                                                    .raise = v_.carryRaise,

@@ -15,6 +15,13 @@ using namespace kitchen;
 
 namespace {
 
+/// The cake knife's probe: ahead of the finger, past the blade's tip, and large, so that a finger
+/// that follows the hand across the cake, from the knife's rest to where the hand stops, sweeps
+/// it over the six cut markers in their order.
+constexpr Vec2 kKnifeProbe{128, 52};
+constexpr float kKnifeProbeScale = 1.6f;
+constexpr float kProbeScale = 0.5f;  ///< the kitchen's own, for every other probe test
+
 FrameValues frameValues() {
     FrameValues f;
     f.sceneCode = app::kSandwich;
@@ -174,6 +181,7 @@ bool KnifeCut::press() {
     k.ShowArrowIndication(180, k.P(532, -570), 1);
     knife.setImage("SandWhichKinfe_1.png");
     knife.setPosition(at + k.P(-60, 60));
+    k.setProbeScale(kKnifeProbeScale);
     return true;
 }
 
@@ -185,7 +193,7 @@ void KnifeCut::drag() {
     const Vec2 world = k.touch().world;
     const Vec2 at = atLeastY(k, world, -90);
     knife.setPosition(at + k.P(-60, 60));
-    k.placeProbe(world + k.P(-130, 90));
+    k.placeProbe(world + k.P(kKnifeProbe));
     knife.setZ(world.y > 480 * k.context().metrics.sy() ? 7 : 6);
     Sprite& top = v.sprite("topHalf");
     // The markers count in their order only: each right after the one before it.
@@ -204,6 +212,7 @@ void KnifeCut::drag() {
     r.dragItemId = 0;
     k.HideArrowIndication(1);
     k.parkProbe();
+    k.setProbeScale(kProbeScale);
     app::Context& ctx = k.context();
     top.run(together(moveTo(0.3, k.P(1058, 0)), rotateTo(0.3, 30)));
     knife.run(sequence(together(moveTo(0.3, r.returnPos), call([&ctx] { ctx.play(kExitSound); })), call([this] {
@@ -223,6 +232,7 @@ void KnifeCut::release() {
     k.context().audio.stopAllEffects();
     k.LockInput(0.6);
     k.parkProbe();
+    k.setProbeScale(kProbeScale);
     Sprite& knife = view().sprite("knife");
     k.ReturnTool(knife, [this] {
         view().sprite("knife").setImage("SandWhichKinfe.png");

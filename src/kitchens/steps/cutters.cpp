@@ -17,6 +17,19 @@ constexpr int kShapeZ = -1;
 constexpr std::string_view kArrowImage = "common_ArrowIndication.png";
 
 std::string named(const std::string& pattern, int n) { return fmt::format(fmt::runtime(pattern), n); }
+
+/// Where a hand that ends at `end` should end while spots are being used up: `end` while the spot
+/// it shows is free, else the same place beside the first free spot's arrow, so that a finger
+/// lifted where the hand stops meets a free arrow.
+Vec2 towardsFree(const std::vector<PressSpot>& spots, const std::vector<Sprite*>& used, Vec2 end) {
+    std::size_t shown = 0;
+    for (std::size_t i = 1; i < spots.size(); ++i)
+        if ((spots[i].arrow - end).length() < (spots[shown].arrow - end).length()) shown = i;
+    if (shown >= used.size() || used[shown]->tag() != CutAndLay::kCut) return end;
+    for (std::size_t i = 0; i < spots.size() && i < used.size(); ++i)
+        if (used[i]->tag() != CutAndLay::kCut) return spots[i].arrow + (end - spots[shown].arrow);
+    return end;
+}
 }  // namespace
 
 Sprite* CutAndLay::arrowSprite(int index) {
@@ -157,7 +170,8 @@ void CutAndLay::stamp(std::size_t i) {
             delay(0.5), show(), call([this] {
                 if (Sprite* c = k.carried()) c->setTag(kArmed);
             }),
-            repeat(sequence(together(moveTo(1, k.P(v_.trayHint)), rotateTo(1, 0)), place(from), rotateTo(0, 0)),
+            repeat(sequence(together(moveTo(1, k.P(towardsFree(v_.slots, v_.rawShapes, v_.trayHint))), rotateTo(1, 0)),
+                            place(from), rotateTo(0, 0)),
                    Node::kForever)));
     }));
 }
@@ -197,7 +211,9 @@ void CutAndLay::putBack() {
     pickedAt_ = {};
     loaded_ = false;
     if (r.subCounter < static_cast<int>(v_.slots.size())) {
-        delayedDragHint(k, v_.hint, v_.hintAfter, {});
+        DragHint next = v_.hint;
+        next.to = towardsFree(v_.spots, v_.marks, v_.hint.to);
+        delayedDragHint(k, next, v_.hintAfter, {});
         return;
     }
     // The cutters are done with: a press on one must not stop the next step's hand.

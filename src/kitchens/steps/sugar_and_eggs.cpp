@@ -39,14 +39,16 @@ void sugarAndEggsSteps(Kitchen& k, const Layout& l, const Scale& scale, const Su
                               .pourTo = {830, -420},
                               .fallingFrames = {"SpoonFloaarAnim_2.png", "SpoonFloaarAnim_1.png"}}));
     s.push_back(std::make_unique<BowlAside>(
-        k, BowlAside::Values{.glides = {{sprite("sugarBag"), 0.4, {1000, 0}, 0.3, kExitSound, false},
-                                        {sprite("flourSpoon"), 0.4, {1000, 0}, 0.3, {}, false, false}},
-                             .bowl = sprite("sugarBowl"),
-                             .scale = scale,
-                             .hint = {{763, -678}, {457, -642}, 1, 0},
-                             .arrow = {475, -529},
-                             .clampY = v.asideClampY,
-                             .place = {474, -600}}));
+        k, BowlAside::Values{
+               .glides = {{sprite("sugarBag"), 0.4, {1000, 0}, 0.3, kExitSound, false},
+                          {sprite("flourSpoon"), 0.4, {1000, 0}, 0.3, {}, false, false}},
+               .bowl = sprite("sugarBowl"),
+               .scale = scale,
+               // The hand ends where the bowl will stand, inside the arrow's box at the small end of its pulse.
+               .hint = {{763, -678}, {457, -600}, 1, 0},
+               .arrow = {475, -529},
+               .clampY = v.asideClampY,
+               .place = {474, -600}}));
     s.push_back(
         std::make_unique<Eggs>(k, Eggs::Values{
                                       .slides = {{sprite("eggDish"), 1.1, -1000, 0.5, kToolSound}},
