@@ -92,39 +92,7 @@ TEST(JuiceKitchen, TheLeafKnifeSlidesOnlyRightAndCutsOnItsFirstMovePastItsMark) 
     EXPECT_TRUE(g.until([&] { return g.opacityOf("JM_Use_Knief.png") == kUsable; }, 3)) << "the knife comes next";
 }
 
-/// Where the drag hint's hand starts and where it stops, on screen, read off one of its runs:
-/// the hand is drawn with its fingertip at the centre of its picture.
-std::optional<std::pair<Vec2, Vec2>> handWay(Juice& g) {
-    std::optional<Vec2> last;
-    for (int i = 0; i < 4 * 60; ++i) {
-        g.game.frames(1);
-        const auto hand = g.find("head_click1.png");
-        if (!hand) continue;
-        const Vec2 tip = hand->box.centre();
-        // The hand goes back to its start in one frame; a frame's way along the hint is a few units.
-        if (last && eng::distance(tip, *last) > 30) return std::pair{tip, *last};
-        last = tip;
-    }
-    return std::nullopt;
-}
-
-/// A finger that presses where the hand starts, goes its way and lifts where it stops.
-void followHand(Juice& g) {
-    const auto way = handWay(g);
-    ASSERT_TRUE(way) << "a drag hint is shown";
-    const auto [from, to] = *way;
-    g.game.down(from);
-    g.game.frames(1);
-    constexpr int kSteps = 40;
-    for (int i = 1; i <= kSteps; ++i) {
-        g.game.move(from + (to - from) * (static_cast<float>(i) / kSteps));
-        g.game.frames(1);
-    }
-    g.game.up(to);
-    g.game.frames(1);
-}
-
-TEST(JuiceKitchen, AFingerThatFollowsTheHandCutsTheLeafAndEverySliceOfEachFruitAtEveryShape) {
+TEST(JuiceKitchen, AFingerThatFollowsTheHandCutsEachFruitAndTipsTheBoardOntoThePlateAtEveryShape) {
     for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}, eng::Size{2048, 1536}})
         for (const auto& [fruit, cuts] : {std::pair{1, 4}, std::pair{2, 6}, std::pair{3, 7}}) {
             SCOPED_TRACE(fmt::format("{}x{}, fruit {}", frame.w, frame.h, fruit));
@@ -148,6 +116,12 @@ TEST(JuiceKitchen, AFingerThatFollowsTheHandCutsTheLeafAndEverySliceOfEachFruitA
             for (const NodeView& v : g.game.visibleNodes())
                 if (v.content == piece && v.shown && !v.box.empty()) ++onBoard;
             EXPECT_EQ(onBoard, cuts);
+            // The board's hand, though the camera closes in on the plate as the board is taken up.
+            ASSERT_TRUE(g.until([&] { return g.opacityOf("JM_Wood_Plat.png") == kUsable; }, 4));
+            followHand(g);
+            EXPECT_EQ(g.opacityOf("JM_Wood_Plat.png"), kUnusable) << "the board is tipped over the plate";
+            g.game.seconds(3);
+            EXPECT_EQ(g.onPlate(fruit), cuts);
         }
 }
 
