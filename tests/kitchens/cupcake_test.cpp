@@ -19,6 +19,7 @@ app::SceneTable::Factory standIn() {
 
 struct Cup : Game {
     Cup() : Game({{"ContestView", standIn()}}, kCupcakeNames) {}
+    explicit Cup(eng::Size frame) : Game({{"ContestView", standIn()}}, kCupcakeNames, frame) {}
     /// A node of the world by its picture's name and, if asked, its tag.
     std::optional<NodeView> node(std::string_view prefix, std::optional<int> tag = std::nullopt) {
         for (const NodeView& n : game.visibleNodes())
@@ -206,6 +207,23 @@ TEST(CupcakeKitchen, AFruitPlateLetGoDuringItsCloseUpBringsTheCameraBackExactly)
         g.game.frames(1);
         g.game.seconds(2);
         EXPECT_EQ(g.world(), before) << "the camera stands where it stood before the pick";
+    }
+}
+
+TEST(CupcakeKitchen, AFingerThatFollowsTheHandDropsThePlateAndPipesThoughTheCameraClosesInAtEveryShape) {
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}, eng::Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        Cup g(frame);
+        g.openKitchen(Play::none);
+        g.cook(5);
+        g.cookUntilReady("JM_CutFruit_Plat.png", std::nullopt);
+        followHand(g);
+        EXPECT_EQ(g.node("JM_CutFruit_Plat.png")->opacity, 254) << "the plate is tipped over the bowl";
+        g.cookUntilReady("CupCake_Pnl_Liq_Bag_", std::nullopt);
+        followHand(g);
+        const auto batter = g.node("CupCake_Plat_Cupcake_1.png");
+        ASSERT_TRUE(batter);
+        EXPECT_GT(batter->box.h, 0) << "the nozzle was over the liners, piping";
     }
 }
 

@@ -92,6 +92,39 @@ TEST(JuiceKitchen, TheLeafKnifeSlidesOnlyRightAndCutsOnItsFirstMovePastItsMark) 
     EXPECT_TRUE(g.until([&] { return g.opacityOf("JM_Use_Knief.png") == kUsable; }, 3)) << "the knife comes next";
 }
 
+TEST(JuiceKitchen, AFingerThatFollowsTheHandCutsEachFruitAndTipsTheBoardOntoThePlateAtEveryShape) {
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}, eng::Size{2048, 1536}})
+        for (const auto& [fruit, cuts] : {std::pair{1, 4}, std::pair{2, 6}, std::pair{3, 7}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, fruit {}", frame.w, frame.h, fruit));
+            Juice g(frame);
+            g.openKitchen(Play::none);
+            ASSERT_TRUE(g.until([&] { return g.basketsReady(); }, 10));
+            g.tapBasket(fruit);
+            if (fruit == 1) {
+                ASSERT_TRUE(g.until([&] { return g.opacityOf("JM_Pnl_Knief_1.png") == kUsable; }, 6));
+                followHand(g);
+                EXPECT_EQ(g.opacityOf("JM_Pnl_Knief_1.png"), kUnusable) << "the leaf is cut";
+            }
+            const std::string piece = fmt::format("JM_UseFruit_{}_Peace.png", fruit);
+            for (int cut = 1; cut <= cuts; ++cut) {
+                ASSERT_TRUE(g.until([&] { return g.opacityOf("JM_Use_Knief.png") == kUsable; }, 6)) << cut;
+                followHand(g);
+                ASSERT_EQ(g.opacityOf("JM_Use_Knief.png"), kUnusable) << "cut " << cut << " is made";
+            }
+            g.game.seconds(1);
+            int onBoard = 0;
+            for (const NodeView& v : g.game.visibleNodes())
+                if (v.content == piece && v.shown && !v.box.empty()) ++onBoard;
+            EXPECT_EQ(onBoard, cuts);
+            // The board's hand, though the camera closes in on the plate as the board is taken up.
+            ASSERT_TRUE(g.until([&] { return g.opacityOf("JM_Wood_Plat.png") == kUsable; }, 4));
+            followHand(g);
+            EXPECT_EQ(g.opacityOf("JM_Wood_Plat.png"), kUnusable) << "the board is tipped over the plate";
+            g.game.seconds(3);
+            EXPECT_EQ(g.onPlate(fruit), cuts);
+        }
+}
+
 TEST(JuiceKitchen, TheBlenderStopsOnlyOnceItsBlendHasRun) {
     Juice g;
     g.openKitchen(Play::none);

@@ -217,6 +217,43 @@ struct Game {
     double opened = 0;
 };
 
+/// The way the drag hint's hand goes on screen, a frame apart, read off one whole run of it: the
+/// hand is drawn with its fingertip at the centre of its picture, and jumps back to its start
+/// after each run.
+inline std::vector<Vec2> handWay(Game& g) {
+    std::vector<Vec2> way;
+    std::optional<Vec2> last;
+    bool started = false;
+    for (int i = 0; i < 6 * 60; ++i) {
+        g.game.frames(1);
+        const auto hand = g.find("head_click1.png");
+        if (!hand) continue;
+        const Vec2 tip = hand->box.centre();
+        const bool jumped = last && eng::distance(tip, *last) > 30;
+        last = tip;
+        if (jumped && started) return way;
+        if (jumped) started = true;
+        if (started) way.push_back(tip);
+    }
+    return {};
+}
+
+/// A finger that presses where the hand starts, goes its way at its pace, rests a moment and
+/// lifts where it stops.
+inline void followHand(Game& g) {
+    const std::vector<Vec2> way = handWay(g);
+    ASSERT_GE(way.size(), 2u) << "a drag hint is shown";
+    g.game.down(way.front());
+    g.game.frames(1);
+    for (const Vec2 p : way) {
+        g.game.move(p);
+        g.game.frames(1);
+    }
+    g.game.frames(10);
+    g.game.up(way.back());
+    g.game.frames(1);
+}
+
 /// A thumbnail of an item strip, where a person sees it now; the order shows thumbnails too.
 inline std::optional<NodeView> stripThumb(Game& g, const std::string& image) {
     for (const NodeView& v : g.game.visibleNodes()) {

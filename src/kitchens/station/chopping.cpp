@@ -23,6 +23,10 @@ constexpr Vec2 kPlateHome{1120, -726};
 constexpr Vec2 kBoardArrow{1116, -682};
 constexpr Vec2 kBoardPours{893, -550};
 constexpr Vec2 kOntoPlate{603, 75};  ///< in the board's space
+/// The knife cuts on the first move more than 100 below the slice it cuts; the hand that shows
+/// the cut goes on to this far below the slice, so that a finger lifted where it stops has cut.
+constexpr float kCutBelow = 100;
+constexpr float kCutHintBelow = 125;
 constexpr int kPanelZ = 10;
 constexpr int kKnifeZ = 10;
 constexpr int kHeldBoardZ = 5;
@@ -150,7 +154,7 @@ void Chopping::panelHint() {
 
 void Chopping::knifeHint() {
     const float x = sprite(n_.knife).position().x, y = sprite(n_.leafKnife).position().y;
-    hint({x, y}, {x, y - 100});
+    hint({x, y}, {x, slice(s_.cutIndex).position().y - kCutHintBelow});
 }
 
 void Chopping::knifeIn() {
@@ -198,7 +202,7 @@ void Chopping::dragKnife() {
     const Sprite& target = slice(s_.cutIndex);
     const float y = std::min(k.touch().world.y, target.position().y + 80);
     knife.setPosition(knife.position().x, y);
-    if (y >= target.position().y - 100) return;
+    if (y >= target.position().y - kCutBelow) return;
     knife.setOpacity(kUnusable);
     letGo(knife);
     play(kKnifeSound);

@@ -378,7 +378,9 @@ private:
                            delay(0.3), together(rotateTo(0.2, 0), moveTo(0.2, k.P(1193, -440))),
                            moveTo(0.2, k.P(1145, -460)), call([this] {
                                sprite("flourSpoon").setTag(kSpoonToSifter);
-                               k.ShowDragHint(k.P(1137, -513), k.P(781, -440), 1, 0);
+                               // The hand starts on the spoon where it rests, (1145, -460): the
+                               // spoon's picture reaches down to -505, not to -513.
+                               k.ShowDragHint(k.P(1137, -480), k.P(781, -440), 1, 0);
                            })));
         sprite("spoonFlour").run(sequence(delay(0.4), together(fadeTo(0.2, 255), call([this] { play("comb.mp3"); }))));
     }
@@ -632,6 +634,9 @@ private:
 // Step 5: the fruit plate and the whisk -----------------------------------------------------------
 
 constexpr Vec2 kPlateArrow{767, -580};
+/// The close-up that the plate's pick starts.
+constexpr Vec2 kPlateCloseUp{10, 100};
+constexpr float kPlateZoom = 1.3f;
 constexpr float kPlateLowest = -665;
 constexpr Vec2 kPlateTips{644, -474};
 constexpr Vec2 kFruitIntoBowl{306, 159};  ///< in the plate's space
@@ -664,7 +669,10 @@ public:
             sprite("sugarSpoon"), 0.2, 1000, kExitSound,
             [this] {
                 Sprite& plate = sprite("fruitPlate");
-                hint(plate.position(), k.P(775, -606));
+                // The camera closes in on the bowl as the plate is taken up: the hand stops where the
+                // finger is over the arrow once it has (the way to (775, -606) ends short of it).
+                hint(plate.position(),
+                     endForCloseUp(k.P(775, -606), arrowDrop(k.P(kPlateArrow)), kPlateCloseUp, kPlateZoom));
                 plate.setOpacity(kUsable);
             },
             0.5);
@@ -680,7 +688,7 @@ public:
             k.parkHand();
             k.ShowArrowIndication(-180, k.P(kPlateArrow), 1);
             cup().toolHome = plate.position();
-            closeUp({10, 100}, 1.3f);
+            closeUp(kPlateCloseUp, kPlateZoom);
             return true;
         }
         Sprite& whisk = sprite("whisk");

@@ -101,7 +101,7 @@ constexpr Piece kEquipment[] = {
 
     // The cupcake that is decorated, its item layers and its box.
     {"decoCupcake", "CupCake_Deco_UseItms_1_0.png", {}, {2209, -349}, 0, Look::flat},
-    {"boxBack", "PakingPart_Back_4.png", "decoCupcake", {187, 324}, -1, Look::flat},
+    {"boxBack", "PakingPart_Back_4.png", "decoCupcake", {185, 346}, -1, Look::flat},
     {"itemLayers2", "CupCake_Deco_UseItms_2_1.png", "decoCupcake", {177, 315}, 2, Look::hidden},
     {"itemLayers3", "CupCake_Deco_UseItms_3_1.png", "decoCupcake", {184, 316}, 2, Look::hidden},
     {"itemLayers4", "CupCake_Deco_UseItms_4_1.png", "decoCupcake", {183, 420}, 2, Look::hidden},
@@ -109,7 +109,7 @@ constexpr Piece kEquipment[] = {
     {"itemLayers6", "CupCake_Deco_UseItms_6_1.png", "decoCupcake", {208, 307}, 2, Look::hidden},
     {"cakeTop", "CupCake_Decoration_Cake.png", "decoCupcake", {181, 1304}, 0, Look::hidden},
     {"cupFront", "CupCake_Deco_Cup_Front_0.png", "decoCupcake", {}, 7, Look::shown, 0, Kind::sprite, true},
-    {"boxLid", "PakingPart_Up_4.png", "decoCupcake", {187, 324}, 10, Look::flat},
+    {"boxLid", "PakingPart_Up_4.png", "decoCupcake", {185, 346}, 10, Look::flat},
 };
 
 }  // namespace

@@ -41,9 +41,14 @@ constexpr Vec2 kToDecoration{-1500, -250};
 constexpr Vec2 kToBox{-880, -135};
 constexpr Vec2 kBowlAtBag{1019, 7};
 constexpr float kBowlHop = 100;
-constexpr Vec2 kBoxed{3088, -260};
+/// Where the boxed cupcake stands on the shop's counter: 59 lower than (3088, -260), as the cupcake
+/// is drawn that much higher in its picture at this scale (below).
+constexpr Vec2 kBoxed{3088, -319};
 constexpr float kBoxedScale = 0.5f;
 constexpr float kBoxJump = 150;
+/// The cupcake's pictures draw it at seven tenths of their canvas, so that the close-ups show it
+/// whole below the coin and star panels; the box closes round it at the same size.
+constexpr float kBoxSize = 0.7f;
 constexpr int kBoxedZ = 10;
 constexpr Vec2 kCakeTopFrom{181, 1304};
 constexpr Vec2 kCakeTopOn{181, 304};
@@ -262,8 +267,8 @@ void CupCakeMakingView::boxUp() {
     cup.setZ(kBoxedZ);
     cup.run(sequence(together(moveTo(1.5, P(kBoxed)), scaleTo(1.5, kBoxedScale * U()), jumpBy(1, {0, 0}, kBoxJump, 1)),
                      call([this] {
-                         layout_.node("boxBack").setScale(1);
-                         layout_.node("boxLid").setScale(1);
+                         layout_.node("boxBack").setScale(kBoxSize);
+                         layout_.node("boxLid").setScale(kBoxSize);
                      })));
     camera().go({.to = camera().target() + kToBox, .scale = U(), .seconds = kPan, .hold = 1, .arrived = [this] {
                      FinishKitchen();

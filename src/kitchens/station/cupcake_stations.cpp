@@ -240,6 +240,9 @@ constexpr Vec2 kTrayHome{607, -684};
 constexpr Vec2 kBagPanelHome{1045, -667};
 constexpr Vec2 kBagHint{606, -655};
 constexpr Vec2 kLinerArrow{607, -623};
+/// The close-up that the bag's pick starts.
+constexpr Vec2 kBagCloseUp{50, 300};
+constexpr float kBagZoom = 1.2f;
 constexpr float kBagLowest = -752;
 constexpr float kBagAboveFinger = 50;
 constexpr float kNozzleBelowFinger = 135;
@@ -268,6 +271,15 @@ constexpr int kTrayInsideZ = 1;
 constexpr int kDoorShutZ = 2;
 
 class OvenStation : public CupStation {
+    /// The nozzle pipes 135 below the finger, and the camera closes in on the tray as the bag is
+    /// taken up: the hand stops where the finger, once the camera has, holds the nozzle over the
+    /// liners (a finger at (606, -655) holds it below them).
+    Vec2 bagHintEnd() {
+        const app::ScreenMetrics& m = ctx().metrics;
+        const Rect finger{kLiners.x * m.sx(), kLiners.y * m.sy() + kNozzleBelowFinger * m.sy(), kLiners.w, kLiners.h};
+        return endForCloseUp(k.P(kBagHint), finger, kBagCloseUp, kBagZoom);
+    }
+
 public:
     using CupStation::CupStation;
 
@@ -282,7 +294,7 @@ public:
         panel.run(sequence(delay(0.5), call([this] { play(kEnterSound); }), backOut(moveTo(0.5, k.P(kBagPanelHome))),
                            call([this] {
                                Sprite& p = sprite("bagPanel");
-                               hint(p.position(), k.P(kBagHint));
+                               hint(p.position(), bagHintEnd());
                                p.setOpacity(kUsable);
                            })));
         for (const char* name : {"bagLayers1", "bagLayers2", "bagLayers3", "bagLayers4", "batterGlass", "glassFront"})
@@ -365,7 +377,7 @@ private:
         bag.run(rotateTo(0.5, 0));
         k.setProbeScale(0.5f);
         k.ShowArrowIndication(-180, k.P(kLinerArrow), 1);
-        v_.closeUp({50, 300}, 1.2f);
+        v_.closeUp(kBagCloseUp, kBagZoom);
     }
 
     void stopFlow() {
@@ -431,7 +443,7 @@ private:
         bag.run(sequence(together(moveTo(0.5, sprite("bagPanel").position()), rotateTo(0.5, 90)), call([this] {
                              Sprite& p = sprite("bagPanel");
                              p.setVisible(true);
-                             hint(p.position(), k.P(kBagHint));
+                             hint(p.position(), bagHintEnd());
                              Sprite& b = sprite("pipingBag");
                              b.setVisible(false);
                              b.setPosition(kParked);

@@ -55,6 +55,14 @@ protected:
         k.ToolCompleteParticle(at);
         k.praise();
     }
+    /// Where a drag hint ends when the pick starts a close-up (the camera moves by `by` and zooms
+    /// to `zoom`·u while the finger is on its way): the world under the point where the hand
+    /// stops on the screen moves with the camera. The hint ends where a finger that keeps to the
+    /// hand's path is over `over` once the close-up has ended, as near to `aim` as that allows.
+    eng::Vec2 endForCloseUp(eng::Vec2 aim, eng::Rect over, eng::Vec2 by, float zoom);
+    /// Where a finger, or a probe at the finger, meets target arrow 1 standing at `arrowAt`
+    /// whatever its pulse.
+    eng::Rect arrowDrop(eng::Vec2 arrowAt);
     void showTapHand(eng::Vec2 at) {
         if (eng::Sprite* hand = k.tapHand()) {
             hand->setPosition(at);
