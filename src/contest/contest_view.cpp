@@ -40,6 +40,9 @@ constexpr Color3 kJudgeColour{123, 0, 228};
 const FontStyle kPrizeFont{.file = "BaroneysTextured.ttf", .size = 35, .bold = true};
 const FontStyle kNameFont{.file = "BaroneysTextured.ttf", .size = 40, .bold = true};
 const FontStyle kTimerFont{.file = "BRITANIC.TTF", .size = 20, .bold = true};
+/// The countdown stands on the closed dome at the panel's right, clear of the dish's name and
+/// prizes, which read on through the veil.
+constexpr Vec2 kTimerAt{460, 58};
 const FontStyle kTitleFont{.file = "BaroneysTextured.ttf", .size = 50, .bold = true};
 const FontStyle kVoteFont{.file = "BaroneysTextured.ttf", .size = 48, .bold = true};
 
@@ -276,7 +279,7 @@ void ContestView::buildSlotPanel(int slot, float& h) {
     fitWidth(*v.name, kNameWidth);
     v.timerPanel = &app::addSprite(panel, ctx_, "ContestTimerPenal.png", centre);
     v.timerPanel->setVisible(false);
-    v.timer = &app::addLabel(*v.timerPanel, ctx_, "00:00:00", kTimerFont, {277, 70});
+    v.timer = &app::addLabel(*v.timerPanel, ctx_, "00:00:00", kTimerFont, kTimerAt);
     v.lockPanel = &app::addSprite(panel, ctx_, "ContestLockPenal.png", centre);
     v.lockPanel->setVisible(k > ctx_.state.LevelComplate + 1);
 }
