@@ -12,6 +12,7 @@
 #include <set>
 
 #include "frontend/level_screen.h"
+#include "orders/pictures.h"
 #include "orders/storage.h"
 #include "support/headless_game.h"
 #include "support/temp_dir.h"
@@ -675,5 +676,37 @@ TEST(LevelMap, EveryTutorialHandShowsWholeWithItsFingertipOnWhatItPointsAt) {
         check("LevelOrderBtn.png");
         screen->HandEffect(4);
         check("ContestLevelBtn.png");
+    }
+}
+
+TEST(LevelMap, TheStampLandsBetweenTheOrdersItemsAndItsRewardCoveringNeither) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        for (const orders::Order& o : {order(2, 2, {{3, 4}}), order(2, 8, {{5, 1}, {2, 10}, {4, 6}})}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} items", frame.w, frame.h, o.OrderScene == 2 ? 1 : 3));
+            Map map({}, frame);
+            saveOrders(map.game, {o});
+            app::GameState& s = map.state();
+            s.OrderPelay = 1;
+            s.OrderItemComplate = true;
+            s.RankItem = {};
+            map.open(5.2);  // the stamp has landed
+            std::optional<NodeView> stamp;
+            for (const char* name : {"SusccesStump_1.png", "SusccesStump_2.png"})
+                if (!stamp) stamp = map.find(name);
+            ASSERT_TRUE(stamp);
+            std::vector<std::string> covered{"ContestWinCoin.png", "ContestWinStar.png"};
+            for (std::size_t i = 0; i < 3 && o.OrderCategory[i] != 0; ++i)
+                covered.push_back(orders::thumbnailName(o.OrderScene, o.OrderCategory[i], o.OrderCategoryItem[i]));
+            for (const std::string& name : covered) {
+                auto n = map.find(name);
+                ASSERT_TRUE(n) << name;
+                const eng::Rect& a = stamp->box;
+                const eng::Rect& b = n->box;
+                const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+                const float up = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+                // The stamp is round and may graze the corner of a box; it must not lie over the picture.
+                EXPECT_FALSE(across > 12 && up > 12) << "the stamp covers " << name;
+            }
+        }
     }
 }
