@@ -32,9 +32,10 @@ constexpr float kWideZoom = 0.35f;
 constexpr int kTutorialDressed = 4;
 constexpr int kFullAdAfterLevel = 2;
 
-/// Where the whole room shows: the set-up's zoomed-out view and Done's return to it.
-constexpr Vec2 kWideBy{-450, 350};
-constexpr Vec2 kDoneCameraTo{-450, 350};
+/// Where the whole room shows: the set-up's zoomed-out view and Done's return to it. It stands
+/// 160 lower than the room's middle, so that the girl's hat shows under the coin and star panels.
+constexpr Vec2 kWideBy{-450, 190};
+constexpr Vec2 kDoneCameraTo{-450, 190};
 /// Where a flying item lands on the girl, in the world.
 constexpr Vec2 kFlyTo{1671, -559};
 
@@ -51,7 +52,8 @@ constexpr Vec2 kEyePartAt{212, 1130};
 constexpr Vec2 kEyeBallAt{217, 1128};
 
 /// One category of the room: where its layer sits on the body, the camera's close-up while its
-/// strip is open, and the sparkle that greets a new item.
+/// strip is open, and the sparkle that greets a new item. The close-ups of the top, the apron and
+/// what she holds stand low enough that her eyes and hat show under the coin and star panels.
 struct Category {
     Vec2 onBody;
     Vec2 camera;
@@ -61,12 +63,12 @@ struct Category {
     float particleGrowth;  ///< added to the world's scale, times U
 };
 constexpr std::array<Category, DressupView::kCategories> kTable{{
-    {{215, 555}, {-1300, 560}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
-    {{215, 555}, {-1100, 655}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
-    {{215, 555}, {-900, 460}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
+    {{215, 555}, {-1300, 400}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
+    {{215, 555}, {-1100, 615}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
+    {{215, 555}, {-900, 330}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
     {{183, 65}, {-1000, 960}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
     {{178, 1200}, {-1000, 200}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
-    {{523, 879}, {-1100, 350}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
+    {{523, 879}, {-1100, 220}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
 }};
 /// The second shoe's sparkle.
 constexpr Vec2 kSecondShoeAt{1743, -1067};
