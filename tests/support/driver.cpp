@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/sprite.h"
+#include "support/child_player.h"
 #include "support/touch_bot.h"
 
 namespace support {
@@ -136,6 +137,13 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         json reply = ok();
         reply["toolStep"] = o.toolStep;
         return reply;
+    });
+    define("child", [this](const std::vector<std::string>& a) {
+        double seconds = 600;
+        if (a.size() > 1 || (a.size() == 1 && (!number(a[0], seconds) || seconds <= 0)))
+            return fail("expected: child [SECONDS]");
+        ChildPlayer child(game_);
+        return ChildPlayer::toJson(child.playScene(seconds));
     });
     define("state", [this](const std::vector<std::string>&) { return state(); });
     define("nodes", [this](const std::vector<std::string>&) { return nodes(); });

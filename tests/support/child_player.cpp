@@ -1,0 +1,694 @@
+#include "support/child_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scroll_view.h"
+#include "platform/picture.h"
+
+namespace support {
+
+using eng::Rect;
+using eng::Vec2;
+
+namespace {
+
+constexpr std::string_view kHand = "head_click1.png";
+constexpr std::string_view kHandDown = "head_click2.png";
+constexpr std::string_view kArrow = "common_ArrowIndication.png";
+constexpr std::string_view kDone = "CommonDoneButton.png";
+constexpr double kFrame = 1.0 / 60;
+
+/// A hand that moves this far in one frame has jumped back to its start.
+constexpr float kJump = 40;
+/// A hand that stays this still is standing.
+constexpr float kStill = 1.5f;
+/// Frames that a standing, pressing hand is watched before its tap is made.
+constexpr int kTapFrames = 12;
+/// A hand that stands this long without pressing is tapped all the same.
+constexpr int kLongStand = 75;
+/// How far beyond an arrow's drawn tip the child aims, in the arrow's own units.
+constexpr float kBeyondTip = 12;
+/// How long the finger stays at the end of a drag before it lifts.
+constexpr int kHoldFrames = 20;
+/// How long a work zone is rubbed before the child looks again.
+constexpr double kRubSeconds = 4;
+/// How long nothing new has shown before the child tries what came in.
+constexpr double kSettled = 2;
+/// The most remembered deeds.
+constexpr std::size_t kDeeds = 40;
+
+bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
+
+std::string xy(Vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
+
+/// "CackDecoIcon_3.png" -> "CackDecoIcon_": what numbered siblings share.
+std::string stem(const std::string& image) {
+    std::string s = image;
+    if (s.size() > 4 && s.ends_with(".png")) s.resize(s.size() - 4);
+    while (!s.empty() && std::isdigit(static_cast<unsigned char>(s.back()))) s.pop_back();
+    return s;
+}
+
+bool underScrollView(const eng::Node* node) {
+    for (const eng::Node* up = node ? node->parent() : nullptr; up; up = up->parent())
+        if (dynamic_cast<const eng::ScrollView*>(up)) return true;
+    return false;
+}
+
+float distanceToBox(Vec2 p, const Rect& r) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+    return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+// -- Looking -------------------------------------------------------------------------------------
+
+bool ChildPlayer::finished() {
+    if (!game_.running() || stuck_) return true;
+    if (game_.engine().time() >= deadline_) return true;
+    return stop_ && *stop_ && (*stop_)();
+}
+
+void ChildPlayer::frame() {
+    game_.frames(1);
+    const eng::Scene* scene = game_.engine().scene();
+    const double now = game_.engine().time();
+    if (scene != scene_) {
+        scene_ = scene;
+        sceneName_ = scene ? scene->name() : "";
+        seenPictures_.clear();
+        tracks_.clear();
+        lastDrag_.reset();
+        lastHeld_.clear();
+        tappedItems_.clear();
+        tappedIcons_.clear();
+        outside_.clear();
+        triedCameIn_.clear();
+        itemSinceIcon_ = false;
+        lastKey_.clear();
+        sameCount_ = 0;
+        lastDeedText_.clear();
+        lastNew_ = now;
+        say("scene " + sceneName_);
+    }
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.content.empty()) continue;
+        // Out of sight now, perhaps coming in later.
+        if (n.box.empty() || !n.box.intersects(screen)) {
+            outside_.insert(n.node);
+            continue;
+        }
+        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) lastNew_ = now;
+        // Sizes that swell and shrink about a steady middle: something that pulses.
+        auto [it, fresh] = tracks_.try_emplace(n.node);
+        Track& t = it->second;
+        if (fresh || t.image != n.content) {
+            t = Track{n.content, n.box.centre(), 0, n.box.w, 0, 0, n.box.centre(), 0};
+            continue;
+        }
+        t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        t.still =
+            eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
+        t.lastCentre = n.box.centre();
+        const float dw = n.box.w - t.lastW;
+        if (std::abs(dw) > 0.05f) {
+            const int heading = dw > 0 ? 1 : -1;
+            if (t.heading != 0 && heading != t.heading) ++t.turns;
+            t.heading = heading;
+        }
+        t.lastW = n.box.w;
+    }
+    if (now - lastNew_ > options_.giveUp && !stuck_) {
+        stuck_ = true;
+        stuckWhy_ = fmt::format("nothing new for {:.0f} s", options_.giveUp);
+    }
+}
+
+void ChildPlayer::wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)) && !finished(); ++i) frame();
+}
+
+std::optional<Vec2> ChildPlayer::hand(bool* pressing) {
+    const eng::Size v = game_.engine().visibleSize();
+    std::optional<Vec2> seen;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (!isHand(n.content) || !n.shown || n.opacity == 0 || n.box.empty()) continue;
+        const Vec2 c = n.box.centre();
+        if (c.x < 0 || c.y < 0 || c.x > v.w || c.y > v.h) continue;
+        // The frontmost hand, drawn last, is the one a child sees.
+        seen = c;
+        if (pressing) *pressing = n.content == kHandDown;
+    }
+    return seen;
+}
+
+eng::Vec2 ChildPlayer::drawnTip(const std::string& image) {
+    if (auto it = tips_.find(image); it != tips_.end()) return it->second;
+    Vec2 tip{0.5f, 1.0f};  // the top edge's middle, if the picture cannot be read
+    const std::filesystem::path index = std::filesystem::path(HeadlessGame::defaultAssetDir()) / "images.tsv";
+    std::ifstream in(index);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name, w, h, pw, ph, file;
+        if (!std::getline(fields, name, '\t') || name != image) continue;
+        std::getline(fields, w, '\t');
+        std::getline(fields, h, '\t');
+        std::getline(fields, pw, '\t');
+        std::getline(fields, ph, '\t');
+        std::getline(fields, file);
+        const auto picture = desktop::decodePremultiplied((index.parent_path() / file).string());
+        if (!picture || picture->width == 0 || picture->height == 0) break;
+        // The topmost row where the drawing is solid, and the middle of what is solid in it.
+        for (int y = 0; y < picture->height; ++y) {
+            long sum = 0, count = 0;
+            for (int x = 0; x < picture->width; ++x) {
+                const std::size_t a = (static_cast<std::size_t>(y) * picture->width + x) * 4 + 3;
+                if (picture->pixels[a] >= 128) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            tip = {(static_cast<float>(sum) / count + 0.5f) / picture->width,
+                   1.0f - static_cast<float>(y) / picture->height};
+            break;
+        }
+        break;
+    }
+    tips_[image] = tip;
+    return tip;
+}
+
+std::vector<ChildPlayer::Arrow> ChildPlayer::arrows() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::vector<Arrow> out;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.content != kArrow || !n.shown || n.opacity == 0 || n.box.empty() || !n.box.intersects(screen)) continue;
+        const eng::Size size = n.node->size();
+        const Vec2 f = drawnTip(n.content);
+        // Beyond the tip along the arrow: its own up, wherever the arrow turns it.
+        const Vec2 local{f.x * size.w, f.y * size.h + kBeyondTip};
+        out.push_back({n.node->toWorld(local), n.box});
+    }
+    return out;
+}
+
+std::optional<Vec2> ChildPlayer::pulsingOrLit() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const Vec2 middle{v.w / 2, v.h / 2};
+    const auto nodes = game_.visibleNodes();
+    std::vector<Vec2> candidates;
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
+    for (const NodeView& n : nodes) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
+            continue;
+        if (!screen.contains(n.box.centre())) continue;
+        auto t = tracks_.find(n.node);
+        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4) candidates.push_back(n.box.centre());
+        families[{n.node->parent(), stem(n.content)}].push_back(&n);
+    }
+    // Lit among dimmed siblings: numbered pictures side by side, some at full strength.
+    for (const auto& [key, members] : families) {
+        if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
+        const bool dimmed = std::any_of(members.begin(), members.end(), [](auto* m) { return m->opacity < 255; });
+        if (!dimmed) continue;
+        for (const NodeView* m : members)
+            if (m->opacity == 255) candidates.push_back(m->box.centre());
+    }
+    if (candidates.empty()) return std::nullopt;
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
+}
+
+std::optional<Vec2> ChildPlayer::cameIn() {
+    // Not while things are still arriving: a child waits for the scene to settle.
+    if (game_.engine().time() - lastNew_ < kSettled) return std::nullopt;
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::optional<Rect> best;
+    const eng::Node* chosen = nullptr;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !outside_.count(n.node)) continue;
+        // Each is tried once: what did nothing when tapped is left alone.
+        if (triedCameIn_.count(n.node)) continue;
+        if (isHand(n.content) || n.content == kArrow || n.box.w * n.box.h > v.w * v.h / 4) continue;
+        const Rect& b = n.box;
+        if (b.x < 0 || b.y < 0 || b.x + b.w > screen.w || b.y + b.h > screen.h) continue;
+        const auto t = tracks_.find(n.node);
+        if (t == tracks_.end() || t->second.still < 20) continue;
+        if (!best || b.w * b.h > best->w * best->h) {
+            best = b;
+            chosen = n.node;
+        }
+    }
+    if (!best) return std::nullopt;
+    triedCameIn_.insert(chosen);
+    return best->centre();
+}
+
+ChildPlayer::Hint ChildPlayer::watch(double seconds) {
+    std::vector<Vec2> s;
+    std::vector<bool> pressed;
+    int unseen = 0;
+    bool fromStart = false;
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames && !finished(); ++i) {
+        frame();
+        bool down = false;
+        const std::optional<Vec2> tip = hand(&down);
+        if (!tip) {
+            // A hand shown late (a tap hint waits before it shows) is waited for a while.
+            if (++unseen > (s.empty() ? 66 : 20)) break;
+            continue;
+        }
+        if (unseen > 10) {
+            s.clear();
+            pressed.clear();
+        }
+        // Seen from its first showing on, the hand's first point is where its motion starts.
+        if (s.empty()) fromStart = i == 0 ? false : unseen > 0;
+        unseen = 0;
+        s.push_back(*tip);
+        pressed.push_back(down);
+        const std::size_t n = s.size();
+        if (n < 3) continue;
+        // Jumps back to the start: a drag.
+        std::vector<std::size_t> jumps;
+        for (std::size_t k = 1; k < n; ++k)
+            if (eng::distance(s[k], s[k - 1]) > kJump) jumps.push_back(k);
+        if (jumps.size() >= 2) {
+            std::vector<Vec2> path(s.begin() + static_cast<long>(jumps[0]), s.begin() + static_cast<long>(jumps[1]));
+            if (path.size() >= 2 && eng::distance(path.front(), path.back()) > 10) return {Kind::drag, path};
+        }
+        if (jumps.size() == 1 && (fromStart || eng::distance(s[0], s[jumps[0]]) < 6) && jumps[0] >= 2) {
+            std::vector<Vec2> path(s.begin(), s.begin() + static_cast<long>(jumps[0]));
+            if (eng::distance(path.front(), path.back()) > 10) return {Kind::drag, path};
+        }
+        if (!jumps.empty()) continue;
+        // Standing: a tap when it presses, or after standing long.
+        std::size_t standing = 0;
+        for (std::size_t k = n; k-- > 0 && eng::distance(s[k], s[n - 1]) < kStill;) ++standing;
+        int changes = 0;
+        for (std::size_t k = n - standing + 1; k < n; ++k) changes += pressed[k] != pressed[k - 1];
+        if ((standing >= kTapFrames && changes >= 1) || standing >= kLongStand) return {Kind::tap, {s[n - 1]}};
+        // Sweeping to and fro along its main line: a work zone, one sweep of it.
+        const Vec2 span = s[n - 1] - s[0];
+        std::vector<std::size_t> turns;
+        int heading = 0;
+        for (std::size_t k = 1; k < n; ++k) {
+            const Vec2 d = s[k] - s[k - 1];
+            if (d.length() < 0.3f) continue;
+            const float along = std::abs(span.x) >= std::abs(span.y) || span.length() < 1
+                                    ? (std::abs(d.x) >= std::abs(d.y) ? d.x : d.y)
+                                    : d.y;
+            const int h = along > 0 ? 1 : -1;
+            if (heading != 0 && h != heading) turns.push_back(k - 1);
+            heading = h;
+        }
+        if (turns.size() >= 2) {
+            std::vector<Vec2> path(s.begin() + static_cast<long>(turns[0]),
+                                   s.begin() + static_cast<long>(turns[1]) + 1);
+            if (path.size() >= 2 && eng::distance(path.front(), path.back()) > 10) return {Kind::zone, path};
+        }
+    }
+    // A hand seen only standing still for a short while: a tap where it stands.
+    if (s.size() >= 8 && eng::distance(s.front(), s.back()) < kStill) return {Kind::tap, {s.back()}};
+    return {};
+}
+
+// -- Touching ------------------------------------------------------------------------------------
+
+void ChildPlayer::tap(Vec2 at, const std::string& what) {
+    game_.down(at);
+    frame();
+    game_.up(at);
+    frame();
+    Deed d;
+    d.what = what;
+    d.press = d.lift = at;
+    acted(fmt::format("tap {:.0f},{:.0f}", at.x / 8, at.y / 8), d);
+}
+
+void ChildPlayer::drag(const Hint& hint, bool shown) {
+    Deed d;
+    d.what = shown ? "followed the drag hint" : "did the last drag once more";
+    d.hint = hint;
+    d.press = hint.from();
+    game_.down(hint.from());
+    frame();
+    Vec2 finger = hint.path[1];
+    game_.move(finger);
+    frame();
+    // What follows the finger is held: the sprites whose middle moves with it from here on (a
+    // tool taken up may jump to stand off the finger at its first move).
+    std::map<const eng::Node*, std::pair<Vec2, std::string>> before;
+    for (const NodeView& n : game_.visibleNodes())
+        if (!n.isText && n.shown && !isHand(n.content) && n.content != kArrow)
+            before[n.node] = {n.box.centre(), n.content};
+    const Vec2 start = finger;
+    const eng::Size v = game_.engine().visibleSize();
+    // The picture of what follows the finger, as it was when first moved; empty when nothing does.
+    auto holding = [&]() -> std::string {
+        const Vec2 moved = finger - start;
+        if (moved.length() < 20) return {};
+        for (const NodeView& n : game_.visibleNodes()) {
+            auto b = before.find(n.node);
+            // The room's tiles move with the camera, not with the finger.
+            if (b == before.end() || !n.shown || n.box.w * n.box.h > v.w * v.h / 4) continue;
+            if (eng::distance(n.box.centre() - b->second.first, moved) < 0.15f * moved.length() + 5)
+                return b->second.second;
+        }
+        return {};
+    };
+    std::string took;  // what followed the finger on its way (a drop takes it from the finger)
+    for (std::size_t k = 2; k < hint.path.size() && game_.running(); ++k) {
+        finger = hint.path[k];
+        game_.move(finger);
+        frame();
+        if (took.empty() || k % 4 == 0) {
+            const std::string now = holding();
+            if (!now.empty()) took = now;
+        }
+    }
+    // Holding something at the end of a drag it was not shown, with an arrow out: on to the arrow.
+    if (!shown && !holding().empty()) {
+        const auto marks = arrows();
+        if (!marks.empty()) {
+            const Vec2 target = marks.front().target;
+            const Vec2 from = finger;
+            const int moves = std::max(2, static_cast<int>(eng::distance(from, target) / 8));
+            for (int k = 1; k <= moves && game_.running(); ++k) {
+                finger = from + (target - from) * (static_cast<float>(k) / moves);
+                game_.move(finger);
+                frame();
+            }
+            d.what += ", and took what it held to the arrow";
+        }
+    }
+    for (int k = 0; k < kHoldFrames && game_.running(); ++k) frame();
+    const auto marks = arrows();
+    float best = 1e9f;
+    for (const Arrow& a : marks) {
+        const float far = distanceToBox(finger, a.box);
+        if (far < best) {
+            best = far;
+            d.nearest = a;
+        }
+    }
+    const std::string held = holding();
+    if (!held.empty()) {
+        d.what += " (still held " + held + " at the lift)";
+    } else if (!took.empty()) {
+        d.what += " (took " + took + ", gone from the finger before the lift)";
+    } else {
+        d.what += " (nothing followed the finger)";
+    }
+    game_.up(finger);
+    frame();
+    d.lift = finger;
+    if (shown) {
+        lastDrag_ = hint;
+        lastHeld_ = took;
+    }
+    acted(fmt::format("drag {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, finger.x / 8,
+                      finger.y / 8),
+          d);
+}
+
+void ChildPlayer::rub(const Hint& hint) {
+    Deed d;
+    d.what = "rubbed the work zone";
+    d.hint = hint;
+    d.press = hint.from();
+    game_.down(hint.from());
+    frame();
+    Vec2 finger = hint.from();
+    const double until = game_.engine().time() + kRubSeconds;
+    bool forth = true;
+    while (game_.engine().time() < until && game_.running() && !stuck_) {
+        for (std::size_t k = 1; k < hint.path.size() && game_.running(); ++k) {
+            finger = forth ? hint.path[k] : hint.path[hint.path.size() - 1 - k];
+            game_.move(finger);
+            frame();
+        }
+        forth = !forth;
+    }
+    game_.up(finger);
+    frame();
+    d.lift = finger;
+    acted(fmt::format("rub {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, hint.to().x / 8,
+                      hint.to().y / 8),
+          d);
+}
+
+ChildPlayer::Hint ChildPlayer::again() {
+    Hint h = *lastDrag_;
+    if (lastHeld_.empty()) return h;
+    // The same thing offered again: what the shown drag took up, or one like it (the next egg),
+    // the nearest to where the hand started; taken the same way to the same end.
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const std::string like = stem(lastHeld_);
+    std::optional<Vec2> best;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
+        if (n.content != lastHeld_ && (like.empty() || like.back() != '_' || stem(n.content) != like)) continue;
+        if (!best || eng::distance(n.box.centre(), h.from()) < eng::distance(*best, h.from())) best = n.box.centre();
+    }
+    if (!best) return h;
+    const Vec2 shift = *best - h.from();
+    const std::size_t last = h.path.size() - 1;
+    for (std::size_t k = 0; k <= last; ++k)
+        h.path[k] += shift * (1.0f - static_cast<float>(k) / static_cast<float>(std::max<std::size_t>(last, 1)));
+    return h;
+}
+
+bool ChildPlayer::decorate() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    const NodeView* done = nullptr;
+    for (const NodeView& n : nodes)
+        if (n.content == kDone && n.shown && n.opacity > 0 && !n.box.empty()) done = &n;
+    if (!done) return false;
+    // An item of the strip that is open, one not yet taken, in the strip's order.
+    if (!itemSinceIcon_) {
+        for (const NodeView& n : nodes) {
+            if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !underScrollView(n.node)) continue;
+            const Vec2 c = n.box.centre();
+            if (!screen.contains(c) || !eng::withinClipping(*n.node, c) || tappedItems_.count(n.node)) continue;
+            tappedItems_.insert(n.node);
+            itemSinceIcon_ = true;
+            tap(c, "tapped an item of the strip");
+            wait(1);
+            return true;
+        }
+    }
+    // Done, once something is on.
+    if (itemSinceIcon_ && screen.contains(done->box.centre())) {
+        tap(done->box.centre(), "tapped Done");
+        wait(1.5);
+        return true;
+    }
+    // A category icon: one of the numbered row, pulsing or lit (at full strength), not yet tapped.
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
+    for (const NodeView& n : nodes) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || underScrollView(n.node)) continue;
+        if (!screen.contains(n.box.centre()) || isHand(n.content) || n.content == kArrow) continue;
+        const std::string s = stem(n.content);
+        if (!s.empty() && s.back() == '_' && s != stem(std::string(kDone)))
+            families[{n.node->parent(), s}].push_back(&n);
+    }
+    const std::vector<const NodeView*>* row = nullptr;
+    for (const auto& [key, members] : families)
+        if (members.size() >= 3 && (!row || members.size() > row->size())) row = &members;
+    if (!row) return false;
+    for (const NodeView* icon : *row) {
+        const auto t = tracks_.find(icon->node);
+        const bool pulsing = t != tracks_.end() && t->second.turns >= 3;
+        if ((icon->opacity == 255 || pulsing) && !tappedIcons_.count(icon->node)) {
+            tappedIcons_.insert(icon->node);
+            itemSinceIcon_ = false;
+            tap(icon->box.centre(), "tapped a category icon " + icon->content);
+            wait(1.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChildPlayer::acted(const std::string& key, Deed deed) {
+    const double now = game_.engine().time();
+    if (key == lastKey_ && now - lastNew_ > 0.5) {
+        ++sameCount_;
+    } else {
+        sameCount_ = 1;
+        lastKey_ = key;
+    }
+    say(deed.what + " " + (deed.hint ? xy(deed.press) + " -> " + xy(deed.lift) : xy(deed.press)));
+    // Told now, while the camera stands where it stood for the deed.
+    lastDeedText_ = describe(deed);
+    tracks_.clear();
+    if (sameCount_ > options_.sameTries && !stuck_) {
+        stuck_ = true;
+        stuckWhy_ = fmt::format("the same {} times with nothing new", sameCount_);
+    }
+}
+
+// -- Playing -------------------------------------------------------------------------------------
+
+ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double limit) {
+    stop_ = &stop;
+    const double start = game_.engine().time();
+    deadline_ = start + limit;
+    stuck_ = false;
+    lastNew_ = start;
+    did_.clear();
+    while (!finished()) {
+        const Hint h = watch(6);
+        if (finished()) break;
+        switch (h.kind) {
+            case Kind::tap:
+                tap(h.from(), "tapped under the hand");
+                wait(0.5);
+                continue;
+            case Kind::drag:
+                drag(h, true);
+                wait(0.5);
+                continue;
+            case Kind::zone:
+                rub(h);
+                wait(0.3);
+                continue;
+            case Kind::none:
+                break;
+        }
+        if (decorate()) continue;
+        const auto marks = arrows();
+        if (lastDrag_ && (!marks.empty() || !pulsingOrLit())) {
+            drag(again(), false);
+            wait(0.5);
+            // Done the same way again and nothing came of it: the arrow itself is tried next.
+            if (!marks.empty() && sameCount_ >= 2 && !finished()) {
+                tap(marks.front().target, "tapped beyond the arrow's tip");
+                wait(0.5);
+            }
+            continue;
+        }
+        if (!marks.empty()) {
+            tap(marks.front().target, "tapped beyond the arrow's tip");
+            wait(0.5);
+            continue;
+        }
+        if (const auto button = pulsingOrLit()) {
+            tap(*button, "tapped the pulsing or lit button");
+            wait(1);
+            continue;
+        }
+        if (const auto button = cameIn()) {
+            tap(*button, "tapped what had come in");
+            wait(1);
+            continue;
+        }
+        wait(0.25);
+    }
+    stop_ = nullptr;
+    Outcome o;
+    o.seconds = game_.engine().time() - start;
+    o.did = did_;
+    if (!game_.running()) {
+        o.end = End::quit;
+    } else if (stuck_) {
+        o.end = End::stuck;
+        o.where = report(stuckWhy_);
+    } else if (stop && stop()) {
+        o.end = End::stopped;
+    } else {
+        o.end = End::limit;
+        o.where = report(fmt::format("{:.0f} s of play ran out", limit));
+    }
+    return o;
+}
+
+ChildPlayer::Outcome ChildPlayer::playScene(double limit) {
+    const eng::Scene* scene = game_.engine().scene();
+    return play([this, scene] { return game_.engine().scene() != scene; }, limit);
+}
+
+// -- Telling -------------------------------------------------------------------------------------
+
+std::optional<Vec2> ChildPlayer::toWorld(Vec2 screen) const {
+    const nlohmann::json k = game_.sceneState();
+    if (!k.contains("world")) return std::nullopt;
+    const auto& w = k["world"];
+    const float scale = w[2].get<float>();
+    if (scale == 0) return std::nullopt;
+    return Vec2{(screen.x - w[0].get<float>()) / scale, (screen.y - w[1].get<float>()) / scale};
+}
+
+float ChildPlayer::worldScale() const {
+    const nlohmann::json k = game_.sceneState();
+    return k.contains("world") ? k["world"][2].get<float>() : 1.0f;
+}
+
+std::string ChildPlayer::place(Vec2 screen) const {
+    const auto w = toWorld(screen);
+    return w ? fmt::format("{} [world {}]", xy(screen), xy(*w)) : xy(screen);
+}
+
+std::string ChildPlayer::describe(const Deed& d) const {
+    std::string out = d.what;
+    if (d.hint) {
+        const char* kind = d.hint->kind == Kind::zone ? "zone" : "drag";
+        out += fmt::format("; hint {} from {} to {}", kind, place(d.hint->from()), place(d.hint->to()));
+        out += fmt::format("; pressed {}, lifted {}", place(d.press), place(d.lift));
+    } else {
+        out += fmt::format(" at {}", place(d.press));
+    }
+    if (d.nearest) {
+        const float scale = worldScale();
+        const float far = distanceToBox(d.lift, d.nearest->box) / (scale > 0 ? scale : 1);
+        out += fmt::format("; the nearest arrow box (middle {}) was {:.0f} world units from the lift",
+                           place(d.nearest->box.centre()), far);
+    } else if (d.hint) {
+        out += "; no arrow showed at the lift";
+    }
+    return out;
+}
+
+std::string ChildPlayer::report(const std::string& why) const {
+    std::string out = fmt::format("stuck in {}", sceneName_);
+    const nlohmann::json k = game_.sceneState();
+    if (k.contains("toolStep"))
+        out += fmt::format(", toolStep {}, station {}{}", k["toolStep"].get<int>(), k["stationIndex"].get<int>(),
+                           k.value("decorating", false) ? ", decorating" : "");
+    out += fmt::format(" ({}): ", why);
+    if (lastDeedText_.empty()) return out + "it found nothing to do: no hand, arrow, or pulsing or lit button";
+    return out + "last " + lastDeedText_;
+}
+
+void ChildPlayer::say(const std::string& line) {
+    did_.push_back(fmt::format("{:.2f} {}", game_.engine().time(), line));
+    if (did_.size() > kDeeds) did_.erase(did_.begin());
+}
+
+nlohmann::json ChildPlayer::toJson(const Outcome& o) {
+    static const char* kEnds[] = {"stopped", "stuck", "limit", "quit"};
+    nlohmann::json j = {{"ok", true}, {"end", kEnds[static_cast<int>(o.end)]}, {"seconds", o.seconds}, {"did", o.did}};
+    if (!o.where.empty()) j["where"] = o.where;
+    return j;
+}
+
+}  // namespace support

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "support/headless_game.h"
+
+namespace support {
+
+/// Plays the game as a child does who cannot read: by what is drawn and nothing else. Frame after
+/// frame it looks at the visible pictures (their names, boxes, opacity) and follows these rules.
+///
+///  1. A hint hand shows: its fingertip is the centre of the hand's picture. The hand is watched
+///     until its motion is known. One that stays in place and presses is a tap: tapped under the
+///     fingertip. One that goes from A to B and jumps back is a drag: pressed at A, moved along the
+///     hand's path at the hand's pace, held at B a moment and lifted there. One that sweeps to and
+///     fro is a work zone: pressed on its path and rubbed to and fro along it for a while.
+///  2. No hand: an arrow shows. The finger goes a little beyond the arrow's drawn tip, along the
+///     arrow's own direction: a tap there, or, holding something, the held thing is taken there.
+///  3. No hand, and a drag was shown before in this scene: the child does it once more, as it was
+///     shown, from what that drag took up or the nearest thing drawn like it (the second egg after
+///     the first, numbered pictures of one stem); holding something at its end while an arrow
+///     shows, it takes it on to the arrow.
+///  4. In a decoration (Done is out): a lit or pulsing category icon, then the items of the strip
+///     that opens, in order, one a visit, then Done. Elsewhere with no hand and no arrow: the one
+///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
+///     when there are several).
+///  5. Nothing else: the largest thing that has come in from beyond the screen's edge (or grown
+///     from nothing) and stopped, as a Play button slides in; each such thing is tried once.
+///
+/// It never reads the game's state, a kitchen's step or the scene tree beyond the pictures: it
+/// reads the step, the station and the kitchen's camera only to say where it got stuck. It is stuck
+/// when it keeps doing the same thing with nothing new showing, or when nothing new has shown for
+/// `giveUp` seconds.
+class ChildPlayer {
+public:
+    explicit ChildPlayer(HeadlessGame& game) : game_(game) {}
+
+    struct Options {
+        double giveUp = 20;  ///< seconds with nothing new before it gives up
+        int sameTries = 4;   ///< the same thing done this often with nothing new: stuck
+    };
+    void setOptions(Options o) { options_ = o; }
+
+    enum class End { stopped, stuck, limit, quit };
+    struct Outcome {
+        End end = End::limit;
+        std::string where;             ///< for stuck: the scene, step, hint, touches and the nearest target
+        double seconds = 0;            ///< of play in this call
+        std::vector<std::string> did;  ///< what it did, in order (the last ones)
+    };
+
+    /// Plays until `stop` holds (checked between moves and every frame of waiting), the child is
+    /// stuck, the game quits, or `limit` seconds have been played.
+    Outcome play(const std::function<bool()>& stop, double limit);
+    /// Plays the running scene until another scene runs.
+    Outcome playScene(double limit);
+
+    /// The outcome as the driver's reply.
+    static nlohmann::json toJson(const Outcome& o);
+
+private:
+    enum class Kind { none, tap, drag, zone };
+    struct Hint {
+        Kind kind = Kind::none;
+        std::vector<eng::Vec2> path;  ///< on screen, a frame apart; a tap's point is path[0]
+        eng::Vec2 from() const { return path.front(); }
+        eng::Vec2 to() const { return path.back(); }
+    };
+    struct Arrow {
+        eng::Vec2 target;  ///< a little beyond the drawn tip, on screen
+        eng::Rect box;     ///< on screen: what a drop is tested against
+    };
+    struct Track {
+        std::string image;
+        eng::Vec2 firstCentre;
+        float drift = 0;
+        float lastW = 0;
+        int turns = 0;
+        int heading = 0;
+        eng::Vec2 lastCentre;
+        int still = 0;  ///< frames it has stood, at its size
+    };
+    /// What the child did last, for the report.
+    struct Deed {
+        std::string what;
+        std::optional<Hint> hint;
+        eng::Vec2 press, lift;
+        std::optional<Arrow> nearest;  ///< the arrow box nearest the lift, as it was before the lift
+    };
+
+    bool finished();
+    void frame();
+    void wait(double seconds);
+    Hint watch(double seconds);
+    std::optional<eng::Vec2> hand(bool* pressing = nullptr);
+    std::vector<Arrow> arrows();
+    eng::Vec2 drawnTip(const std::string& image);
+    std::optional<eng::Vec2> pulsingOrLit();
+    std::optional<eng::Vec2> cameIn();
+    bool decorate();
+    /// The last drag shown, as the child does it again.
+    Hint again();
+    void tap(eng::Vec2 at, const std::string& what);
+    void drag(const Hint& hint, bool shown);
+    void rub(const Hint& hint);
+    void acted(const std::string& key, Deed deed);
+    std::optional<eng::Vec2> toWorld(eng::Vec2 screen) const;
+    float worldScale() const;
+    std::string place(eng::Vec2 screen) const;
+    std::string describe(const Deed& d) const;
+    std::string report(const std::string& why) const;
+    void say(const std::string& line);
+
+    HeadlessGame& game_;
+    Options options_;
+    const std::function<bool()>* stop_ = nullptr;
+    double deadline_ = 0;
+    bool stuck_ = false;
+    std::string stuckWhy_;
+
+    // What has been seen in the running scene.
+    const void* scene_ = nullptr;
+    std::string sceneName_;
+    std::set<std::string> seenPictures_;
+    double lastNew_ = 0;
+    std::map<const eng::Node*, Track> tracks_;
+    std::optional<Hint> lastDrag_;
+    std::string lastHeld_;  ///< what the last drag shown took up
+    std::set<const eng::Node*> tappedItems_;
+    std::set<const eng::Node*> tappedIcons_;
+    std::set<const eng::Node*> outside_;  ///< seen out of sight or at no size
+    std::set<const eng::Node*> triedCameIn_;
+    bool itemSinceIcon_ = false;
+    std::string lastKey_;
+    int sameCount_ = 0;
+    std::string lastDeedText_;
+    std::vector<std::string> did_;
+    std::map<std::string, eng::Vec2> tips_;  ///< a picture's drawn tip, as a fraction of its size
+};
+
+}  // namespace support
