@@ -1,11 +1,16 @@
 #include "support/driver.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <functional>
 #include <sstream>
 
 #include "engine/sprite.h"
 #include "support/child_player.h"
+#include "support/contact_sheet.h"
+#include "support/layout_check.h"
+#include "support/layout_tour.h"
 #include "support/touch_bot.h"
 
 namespace support {
@@ -153,6 +158,69 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
             entries.push_back({{"t", e.time}, {"kind", e.kind}, {"name", e.name}});
         json reply = ok();
         reply["log"] = std::move(entries);
+        return reply;
+    });
+    define("layout", [this](const std::vector<std::string>& a) {
+        // The words after the command name the stage in the faults' text.
+        std::string stage;
+        for (const std::string& w : a) stage += (stage.empty() ? "" : " ") + w;
+        json faults = json::array();
+        for (const LayoutFault& f : checkLayout(game_, stage)) {
+            static constexpr const char* kKinds[] = {"cut off", "covered", "gap"};
+            json e = {
+                {"kind", kKinds[static_cast<int>(f.kind)]}, {"box", box(f.drawn)}, {"off", f.off}, {"text", f.text()}};
+            if (f.kind != LayoutFault::Kind::gap) {
+                e["picture"] = f.picture;
+                e["role"] = std::string(roleName(f.role));
+            }
+            if (f.kind == LayoutFault::Kind::cutOff) e["edge"] = f.edge;
+            if (f.kind == LayoutFault::Kind::covered) e["by"] = f.by;
+            faults.push_back(std::move(e));
+        }
+        json reply = ok();
+        reply["faults"] = std::move(faults);
+        return reply;
+    });
+    define("tour", [this](const std::vector<std::string>& a) {
+        // Walks a part of the game, checks the layout at each stage and, given a folder, shoots
+        // each stage there as NN.png.
+        if (a.empty() || a.size() > 2) return fail("expected: tour PART [FOLDER]");
+        json stages = json::array();
+        json faults = json::array();
+        std::string error;
+        const std::string stuck =
+            tour(game_, a[0], [&](const std::string& stage, const std::vector<std::string>& focus) {
+                json s = {{"stage", stage}};
+                if (a.size() == 2) {
+                    const std::string file = fmt::format("{}/{:02}.png", a[1], stages.size() + 1);
+                    if (game_.shot(file, &error)) s["shot"] = file;
+                }
+                for (const LayoutFault& f : checkLayout(game_, stage, focus)) faults.push_back(f.text());
+                stages.push_back(std::move(s));
+            });
+        if (!error.empty()) return fail(error);
+        json reply = ok();
+        reply["stages"] = std::move(stages);
+        reply["faults"] = std::move(faults);
+        if (!stuck.empty()) reply["stuck"] = stuck;
+        return reply;
+    });
+    define("parts", [](const std::vector<std::string>&) {
+        json reply = ok();
+        reply["parts"] = tourParts();
+        return reply;
+    });
+    define("sheet", [](const std::vector<std::string>& a) {
+        // A contact sheet of one part, played afresh at the three shapes of screen; the running
+        // game is left as it is.
+        if (a.size() != 2) return fail("expected: sheet PART FILE");
+        std::string error;
+        const std::vector<SheetRow> rows = contactSheet(a[0], a[1], &error);
+        if (!error.empty()) return fail(error);
+        json stages = json::array();
+        for (const SheetRow& r : rows) stages.push_back({{"stage", r.stage}, {"faults", r.faults}});
+        json reply = ok();
+        reply["stages"] = std::move(stages);
         return reply;
     });
     define("shot", [this](const std::vector<std::string>& a) {

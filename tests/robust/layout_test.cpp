@@ -1,0 +1,136 @@
+// Nothing cut off, covered or floating: the layout check on a small scene of known faults, and
+// over every stage of the game at the three shapes of screen, 4:3, 16:9 and 20:9.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "app/scene_kit.h"
+#include "support/headless_game.h"
+#include "support/layout_check.h"
+#include "support/layout_tour.h"
+
+namespace eng {
+void PrintTo(const Size& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+}  // namespace eng
+
+namespace {
+
+using support::HeadlessGame;
+using support::LayoutFault;
+
+/// A scene of a backdrop, the decoration's main panel, Done and the coin panel, placed by the case.
+struct Placing {
+    const char* name;
+    eng::Vec2 backdrop{568, 320};
+    eng::Vec2 panel{1000, 320};
+    eng::Vec2 done{800, 540};
+    eng::Vec2 coins{300, 600};
+    /// What the check must say, in order: kind, picture, and a number it gives (units past the
+    /// edge, units deep, or a gap's width).
+    std::vector<std::tuple<LayoutFault::Kind, std::string, float>> faults;
+};
+
+void PrintTo(const Placing& p, std::ostream* os) { *os << p.name; }
+
+class LayoutCheck : public testing::TestWithParam<Placing> {};
+
+TEST_P(LayoutCheck, NamesWhatIsCutOffCoveredOrLeftWithoutABackdropAndHowFar) {
+    const Placing& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("LayoutFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        // A backdrop tile of 1470 x 640, the panel of 180 x 600 (its drawing 136 x 588) and Done
+        // (88 x 88 as the kitchens show it) and the coin panel above them all.
+        app::addSprite(*scene, ctx, "ViewBg_2.png", p.backdrop);
+        app::addSprite(*scene, ctx, "Decoration_MainPenal.png", p.panel);
+        app::addSprite(*scene, ctx, "CommonDoneButton.png", p.done, 0.8f);
+        app::addSprite(*scene, ctx, "CoinPenal.png", p.coins);
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("LayoutFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto& [kind, picture, figure] = p.faults[i];
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, kind);
+        EXPECT_EQ(found[i].picture, picture);
+        const float measured = kind == LayoutFault::Kind::gap ? found[i].drawn.w : found[i].off;
+        EXPECT_NEAR(measured, figure, 9);
+        EXPECT_NE(found[i].text().find("LayoutFixture, fixture, at 16:9 (1136x640)"), std::string::npos);
+    }
+}
+
+using K = LayoutFault::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LayoutCheck,
+    testing::Values(
+        Placing{"clean", {568, 320}, {1000, 320}, {800, 540}, {300, 600}, {}},
+        // The panel's drawing reaches 68 right of its centre: 34 past the edge at x 1100.
+        Placing{"panel off the right edge",
+                {568, 320},
+                {1100, 320},
+                {800, 540},
+                {300, 600},
+                {{K::cutOff, "Decoration_MainPenal.png", 34}}},
+        // The backdrop's left edge at x 100 leaves the strip left of it bare.
+        Placing{"backdrop short of the left edge", {835, 320}, {1000, 320}, {800, 540}, {300, 600}, {{K::gap, "", 96}}},
+        Placing{"coin panel over Done",
+                {568, 320},
+                {1000, 320},
+                {300, 590},
+                {300, 600},
+                {{K::covered, "CommonDoneButton.png", 48}}},
+        Placing{"Done over the panel's corner",
+                {568, 320},
+                {1000, 320},
+                {940, 580},
+                {300, 600},
+                {{K::covered, "Decoration_MainPenal.png", 52}}}),
+    [](const testing::TestParamInfo<Placing>& i) {
+        std::string name = i.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+/// One part of the game at one shape of screen, a test each, so that they run side by side.
+class Layout : public testing::TestWithParam<std::tuple<std::string, eng::Size>> {};
+
+TEST_P(Layout, EveryStageShowsItsProductCustomerAndButtonsWholeUncoveredOnABackdrop) {
+    const auto& [part, frame] = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.frame = frame;
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    std::vector<LayoutFault> faults;
+    int stages = 0;
+    const std::string stuck =
+        support::tour(game, part, [&](const std::string& stage, const std::vector<std::string>& focus) {
+            ++stages;
+            for (LayoutFault& f : support::checkLayout(game, stage, focus)) faults.push_back(std::move(f));
+        });
+    EXPECT_EQ(stuck, "") << "after " << stages << " stages";
+    EXPECT_GE(stages, 3);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << support::describe(faults);
+}
+
+constexpr eng::Size kShapes[] = {{2048, 1536}, {1136, 640}, {2400, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(Game, Layout,
+                         testing::Combine(testing::ValuesIn(support::tourParts()), testing::ValuesIn(kShapes)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, eng::Size>>& i) {
+                             const eng::Size f = std::get<1>(i.param);
+                             return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
+                         });
+
+}  // namespace

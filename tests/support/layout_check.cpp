@@ -1,0 +1,684 @@
+#include "support/layout_check.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/bar.h"
+#include "engine/button.h"
+#include "engine/draw_context.h"
+#include "engine/engine.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "engine/textures.h"
+#include "kitchens/frame/kitchen.h"
+#include "platform/picture.h"
+#include "support/headless_game.h"
+
+namespace support {
+
+namespace {
+
+// The tables ------------------------------------------------------------------------------------
+
+/// A picture name, or a shell pattern of names.
+struct NameRule {
+    std::string_view pattern;
+    LayoutRole role;
+};
+
+bool matches(std::string_view pattern, std::string_view name) {
+    return fnmatch(std::string(pattern).c_str(), std::string(name).c_str(), 0) == 0;
+}
+
+/// Pictures that must be seen whole wherever they show, in every scene.
+constexpr NameRule kEverywhere[] = {
+    // The decoration stage's panels, its category icons and Done, shared by every kitchen and
+    // the dress-up room.
+    {"Decoration_MainPenal.png", LayoutRole::panel},
+    {"SendWhich_MainPenal.png", LayoutRole::panel},
+    {"Decoration_SubPenal.png", LayoutRole::panel},
+    {"CommonDoneButton.png", LayoutRole::button},
+    {"*DecoIcon_[1-9].png", LayoutRole::button},
+    {"DressypMainIcon_*", LayoutRole::button},
+    // The customer, at the counter and behind the payout.
+    {"PlayAreaCharacter_*", LayoutRole::customer},
+    // The popups' panels and what they ask the player to press.
+    {"DubbleCoinPopup.png", LayoutRole::popup},
+    {"SubPopupCloseBtn.png", LayoutRole::button},
+    {"SubpoupWatchVideoBtn.png", LayoutRole::button},
+    {"ClosePopupButton.png", LayoutRole::button},
+    {"Yes_Button.png", LayoutRole::button},
+    {"No_Button.png", LayoutRole::button},
+};
+
+/// Per scene: the product with its plate and box, and what else its player must see whole.
+struct SceneRules {
+    std::string_view scene;
+    std::vector<NameRule> rules;
+};
+
+const std::vector<SceneRules>& sceneRules() {
+    using R = LayoutRole;
+    static const std::vector<SceneRules> table = [] {
+        std::vector<SceneRules> t{
+            {"CakeMakingView", {{"CackDecorationPlate*", R::product}, {"CackDecorationItem_*", R::product}}},
+            {"DollCakeMakingView", {{"CackDecorationPlate*", R::product}, {"DollCackDecorationItem_*", R::product}}},
+            {"WeddingCakeMakingView",
+             {{"CackDecorationPlate*", R::product}, {"WeddingCackDecorationItem_*", R::product}}},
+            {"CookiMakingView",
+             {{"CookiDecorationPalt*", R::product},
+              {"CackDecorationPlate*", R::product},
+              {"DecorationCooki_*", R::product},
+              {"CookiDecorationItem_*", R::product},
+              {"PakingPart_*", R::product}}},
+            {"DonetMakingView", {{"DonetDecortionMain*", R::product}, {"DonetDecorationItem_*", R::product}}},
+            {"SendwichMakingView", {{"DecorationVBrad*", R::product}, {"SandWDcoration_*", R::product}}},
+            {"CupCakeMakingView", {{"CupCake_Deco_*", R::product}, {"CupCake_Decoration_*", R::product}}},
+            {"JuiceMakingView", {{"JM_UseGlass_*", R::product}, {"JM_Deco_Itms_*", R::product}}},
+            {"IceGolaMakerView", {{"IceGola_Deco_*", R::product}}},
+        };
+        // The contest shows every kitchen's product, its judges and its slots.
+        SceneRules contest{"ContestView",
+                           {{"ContestJuge_*", R::customer},
+                            {"ContestLikeButton.png", R::button},
+                            {"ContestPopupItem_[1-9]*", R::button},
+                            {"ContestWinPopupPenal.png", R::popup}}};
+        for (const SceneRules& k : t)
+            for (const NameRule& r : k.rules)
+                if (r.pattern != "CookiDecorationPalt*") contest.rules.push_back(r);
+        t.push_back(std::move(contest));
+        t.push_back({"DressupView", {{"DressupCharcter_*", R::customer}, {"DressupMainItem_*", R::customer}}});
+        // The map scrolls: a bakery may stand partly out of view, but under no HUD control.
+        t.push_back({"LevelScreen",
+                     {{"LevelScreen_Icon_*", R::building},
+                      {"OrderMsgPopup.png", R::popup},
+                      {"OrderBookPenal.png", R::popup},
+                      {"OrderBookBtn.png", R::button},
+                      {"LevelPopupShow.png", R::popup}}});
+        return t;
+    }();
+    return table;
+}
+
+/// The HUD's controls, which must cover none of the above.
+constexpr std::string_view kHudControls[] = {
+    // The coin and star panels, with their pieces.
+    "CoinPenal.png",
+    "CoinPenalIconBack.png",
+    "CoinPenalIcon.png",
+    "CoinPenalBuyBtn.png",
+    "StarPenal.png",
+    "StarPenalIcon.png",
+    "StarPenalProgress.png",
+    // The gear and the order-book icon of the kitchens.
+    "SettingItem1.png",
+    "OrderBookIcon.png",
+    "WatchVideoBtn.png",
+    // The map's buttons: the order book, the contest, the store, home, more games, the video.
+    "LevelOrderBtn.png",
+    "ContestLevelBtn.png",
+    "LevelShopBtn.png",
+    "ls_home.png",
+    "More_button_Vantelo.png",
+    "YoutubeButton.png",
+    // The contest hall's cooldown clock.
+    "ContestTimerPenal.png",
+};
+
+bool isHudControl(std::string_view name) {
+    return std::find(std::begin(kHudControls), std::end(kHudControls), name) != std::end(kHudControls);
+}
+
+std::optional<LayoutRole> roleByName(std::string_view scene, std::string_view picture) {
+    for (const NameRule& r : kEverywhere)
+        if (matches(r.pattern, picture)) return r.role;
+    for (const SceneRules& s : sceneRules())
+        if (s.scene == scene)
+            for (const NameRule& r : s.rules)
+                if (matches(r.pattern, picture)) return r.role;
+    return std::nullopt;
+}
+
+// Pictures' pixels -------------------------------------------------------------------------------
+
+/// A picture's alpha at a coarse grid, and the part of it that is drawn at all, in texture space.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> alpha;  ///< row 0 at the top
+    eng::Rect drawn{0, 0, 1, 1};      ///< u, v (v from the top), width, height
+    bool known = false;               ///< false: the pixels could not be read; taken as opaque
+
+    float at(float u, float v) const {
+        if (!known) return 1;
+        if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
+        const int x = std::min(w - 1, static_cast<int>(u * static_cast<float>(w)));
+        const int y = std::min(h - 1, static_cast<int>(v * static_cast<float>(h)));
+        return static_cast<float>(alpha[static_cast<std::size_t>(y * w + x)]) / 255.0f;
+    }
+};
+
+/// Pixels a drawing counts from: below this alpha, a pixel is the soft edge of nothing.
+constexpr std::uint8_t kDrawnAlpha = 24;
+/// The finest grid a mask keeps, along its longer side.
+constexpr int kMaskSide = 384;
+
+Mask maskOf(int pw, int ph, const std::uint8_t* rgba) {
+    Mask m;
+    if (pw <= 0 || ph <= 0 || !rgba) return m;
+    int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
+    for (int y = 0; y < ph; ++y) {
+        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) * 4;
+        for (int x = 0; x < pw; ++x) {
+            if (row[x * 4 + 3] < kDrawnAlpha) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    const float fw = static_cast<float>(pw), fh = static_cast<float>(ph);
+    m.drawn = x1 < 0 ? eng::Rect{} : eng::Rect{x0 / fw, y0 / fh, (x1 + 1 - x0) / fw, (y1 + 1 - y0) / fh};
+    const int step = std::max(1, (std::max(pw, ph) + kMaskSide - 1) / kMaskSide);
+    m.w = (pw + step - 1) / step;
+    m.h = (ph + step - 1) / step;
+    m.alpha.assign(static_cast<std::size_t>(m.w * m.h), 0);
+    for (int my = 0; my < m.h; ++my)
+        for (int mx = 0; mx < m.w; ++mx) {
+            unsigned sum = 0, count = 0;
+            for (int y = my * step; y < std::min(ph, (my + 1) * step); ++y)
+                for (int x = mx * step; x < std::min(pw, (mx + 1) * step); ++x, ++count)
+                    sum += rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) +
+                                 static_cast<std::size_t>(x)) *
+                                    4 +
+                                3];
+            m.alpha[static_cast<std::size_t>(my * m.w + mx)] = static_cast<std::uint8_t>(count ? sum / count : 0);
+        }
+    m.known = true;
+    return m;
+}
+
+/// Masks by picture file, kept for the life of the process: the tests check hundreds of frames
+/// that share their pictures. Program-filled textures (text) are read afresh, by their version.
+class Masks {
+public:
+    const Mask& of(const eng::Textures& textures, eng::TextureId id) {
+        static const Mask kSolid = [] {
+            Mask m;
+            m.known = false;
+            return m;
+        }();
+        if (id == eng::kWhiteTexture || id >= textures.size()) return kSolid;
+        const eng::Textures::Entry& e = textures.entry(id);
+        if (e.file.empty()) {
+            auto& [version, mask] = buffers_[id];
+            if (version != e.version + 1) {
+                mask = maskOf(e.pixelWidth, e.pixelHeight, e.pixels.empty() ? nullptr : e.pixels.data());
+                version = e.version + 1;
+            }
+            return mask;
+        }
+        auto it = files_.find(e.file);
+        if (it != files_.end()) return it->second;
+        Mask m;
+        if (auto picture = desktop::decodePremultiplied(e.file))
+            m = maskOf(picture->width, picture->height, picture->pixels.data());
+        return files_.emplace(e.file, std::move(m)).first->second;
+    }
+
+private:
+    std::map<std::string, Mask> files_;
+    std::map<eng::TextureId, std::pair<std::uint32_t, Mask>> buffers_;
+};
+
+Masks& masks() {
+    static Masks all;
+    return all;
+}
+
+// Quads on screen -----------------------------------------------------------------------------------
+
+/// A drawn quad as a map between the screen and its texture.
+struct Quad {
+    const eng::DrawRecord* record;
+    const Mask* mask;
+    eng::Rect bounds;  ///< the axis-aligned box of the whole quad on screen
+    eng::Vec2 o, ex, ey;
+    float inv[4] = {0, 0, 0, 0};
+    bool ok = false;
+
+    Quad(const eng::DrawRecord& r, const Mask& m) : record(&r), mask(&m) {
+        o = r.corners[0];
+        ex = r.corners[1] - r.corners[0];
+        ey = r.corners[3] - r.corners[0];
+        const float det = ex.x * ey.y - ex.y * ey.x;
+        ok = det != 0 && std::isfinite(det);
+        if (ok) {
+            inv[0] = ey.y / det;
+            inv[1] = -ey.x / det;
+            inv[2] = -ex.y / det;
+            inv[3] = ex.x / det;
+        }
+        float x0 = r.corners[0].x, x1 = x0, y0 = r.corners[0].y, y1 = y0;
+        for (const eng::Vec2 c : r.corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    /// The quad's own coordinates (0 to 1 along each side) of a screen point.
+    eng::Vec2 local(eng::Vec2 p) const {
+        const eng::Vec2 d = p - o;
+        return {inv[0] * d.x + inv[1] * d.y, inv[2] * d.x + inv[3] * d.y};
+    }
+    eng::Vec2 uvAt(eng::Vec2 st) const {
+        const auto& uv = record->uv;
+        return uv[0] + (uv[1] - uv[0]) * st.x + (uv[3] - uv[0]) * st.y;
+    }
+    /// The opacity that this quad lays on a screen point.
+    float alphaAt(eng::Vec2 p) const {
+        if (!ok) return 0;
+        const eng::Vec2 st = local(p);
+        if (st.x < 0 || st.x > 1 || st.y < 0 || st.y > 1) return 0;
+        const eng::Vec2 uv = uvAt(st);
+        return mask->at(uv.x, uv.y) * static_cast<float>(record->color.a) / 255.0f;
+    }
+    /// The part of the quad that its picture draws, on screen.
+    eng::Rect drawnBounds() const {
+        if (!mask->known) return bounds;
+        if (mask->drawn.empty() || !ok) return {};
+        // The drawn rectangle in texture space, as the quad's own coordinates.
+        const auto& uv = record->uv;
+        const float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
+        if (du == 0 || dv == 0) return bounds;
+        float s0 = (mask->drawn.x - uv[0].x) / du, s1 = (mask->drawn.maxX() - uv[0].x) / du;
+        float t0 = (mask->drawn.y - uv[0].y) / dv, t1 = (mask->drawn.maxY() - uv[0].y) / dv;
+        if (s0 > s1) std::swap(s0, s1);
+        if (t0 > t1) std::swap(t0, t1);
+        s0 = std::clamp(s0, 0.0f, 1.0f);
+        s1 = std::clamp(s1, 0.0f, 1.0f);
+        t0 = std::clamp(t0, 0.0f, 1.0f);
+        t1 = std::clamp(t1, 0.0f, 1.0f);
+        if (s1 <= s0 || t1 <= t0) return {};
+        const eng::Vec2 c[4] = {o + ex * s0 + ey * t0, o + ex * s1 + ey * t0, o + ex * s0 + ey * t1,
+                                o + ex * s1 + ey * t1};
+        float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+        for (const eng::Vec2 q : c) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
+eng::Rect overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// One node as drawn on its own: its quads, unclipped.
+struct Drawn {
+    const eng::Node* node = nullptr;
+    std::string picture;
+    std::size_t order = 0;  ///< its place in the drawing order
+    eng::DrawList list;
+    std::vector<Quad> quads;
+    eng::Rect drawn;  ///< the union of its quads' drawn parts
+
+    float alphaAt(eng::Vec2 p) const {
+        float clear = 1;
+        for (const Quad& q : quads) clear *= 1 - q.alphaAt(p);
+        return 1 - clear;
+    }
+};
+
+std::unique_ptr<Drawn> drawAlone(const NodeView& v, std::size_t order, eng::Textures& textures) {
+    auto d = std::make_unique<Drawn>();
+    d->node = v.node;
+    d->picture = v.content;
+    d->order = order;
+    eng::DrawContext ctx(d->list);
+    const_cast<eng::Node*>(v.node)->draw(ctx, v.node->toWorld());
+    d->quads.reserve(d->list.records.size());
+    for (const eng::DrawRecord& r : d->list.records) {
+        d->quads.emplace_back(r, masks().of(textures, r.texture));
+        d->drawn = unite(d->drawn, d->quads.back().drawnBounds());
+    }
+    return d;
+}
+
+// The checks --------------------------------------------------------------------------------------
+
+/// Less than this past an edge is rounding, not a cut.
+constexpr float kEdgeSlack = 1.5f;
+/// A HUD control over less than this many square units of a drawing is a touch, not a cover.
+constexpr float kCoverSlack = 24;
+/// The grid of points that the backdrop check looks at, in units.
+constexpr float kGapStep = 8;
+/// How the frame's pixels may show through all its pictures and still count as covered.
+constexpr float kGapClear = 0.5f;
+
+/// How deep `over` lies on `under` where both draw pixels (the shorter side of where they
+/// meet), or nothing for a mere touch.
+std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
+    const eng::Rect both = overlap(under.drawn, over.drawn);
+    if (both.empty()) return std::nullopt;
+    constexpr float step = 4;
+    float x0 = both.maxX(), y0 = both.maxY(), x1 = both.x, y1 = both.y;
+    int hits = 0;
+    for (float y = both.y + step / 2; y < both.maxY(); y += step)
+        for (float x = both.x + step / 2; x < both.maxX(); x += step) {
+            const eng::Vec2 p{x, y};
+            if (under.alphaAt(p) < 0.5f || over.alphaAt(p) < 0.5f) continue;
+            ++hits;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    if (static_cast<float>(hits) * step * step < kCoverSlack) return std::nullopt;
+    return std::min(x1 - x0, y1 - y0) + step;
+}
+
+bool contains(const eng::Rect& outer, const eng::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+/// One node holds the other: an icon on its panel.
+bool related(const eng::Node* a, const eng::Node* b) {
+    for (const eng::Node* n = a; n; n = n->parent())
+        if (n == b) return true;
+    for (const eng::Node* n = b; n; n = n->parent())
+        if (n == a) return true;
+    return false;
+}
+
+/// A node that stands on one of the panels checked: an icon on the main panel.
+template <class Wanted>
+bool onPanel(const Drawn& d, const Wanted& wanted) {
+    for (const auto& [other, role] : wanted)
+        if (role == LayoutRole::panel && other->node != d.node && related(d.node, other->node)) return true;
+    return false;
+}
+
+bool insideScrollView(const eng::Node* n) {
+    for (const eng::Node* up = n->parent(); up; up = up->parent())
+        if (dynamic_cast<const eng::ScrollView*>(up)) return true;
+    return false;
+}
+
+/// Whether a picture is one that a stage is about: all when nothing is named, else those that
+/// a pattern names, less those that a "!pattern" names.
+bool inFocus(const std::vector<std::string>& focus, const std::string& picture) {
+    bool named = false, any = false;
+    for (const std::string& p : focus) {
+        if (p.starts_with('!')) {
+            if (matches(std::string_view(p).substr(1), picture)) return false;
+            continue;
+        }
+        any = true;
+        named = named || matches(p, picture);
+    }
+    return !any || named;
+}
+
+std::string shapeName(eng::Size v) {
+    const float r = v.w / v.h;
+    const char* name = std::abs(r - 4.0f / 3) < 0.02f    ? "4:3"
+                       : std::abs(r - 16.0f / 9) < 0.03f ? "16:9"
+                       : std::abs(r - 20.0f / 9) < 0.03f ? "20:9"
+                                                         : nullptr;
+    return name ? fmt::format("{} ({:.0f}x{:.0f})", name, v.w, v.h) : fmt::format("{:.0f}x{:.0f}", v.w, v.h);
+}
+
+bool underKitchenWorld(const eng::Node* n, const eng::Node* world) {
+    for (; world && n; n = n->parent())
+        if (n == world) return true;
+    return false;
+}
+
+/// The boxes of grid points that no picture covers, joined where they touch.
+std::vector<std::pair<eng::Rect, float>> gaps(eng::Engine& engine, eng::Textures& textures, eng::Size view) {
+    eng::DrawList list;
+    engine.draw(list);
+    const int cols = static_cast<int>(std::ceil(view.w / kGapStep)) + 1;
+    const int rows = static_cast<int>(std::ceil(view.h / kGapStep)) + 1;
+    // The points: a grid, its outer rows and columns half a unit inside the edges.
+    auto coord = [](int i, int n, float size) {
+        return i == 0 ? 0.5f : i == n - 1 ? size - 0.5f : std::min(size - 0.5f, static_cast<float>(i) * kGapStep);
+    };
+    std::vector<float> clear(static_cast<std::size_t>(cols * rows), 1.0f);
+    for (const eng::DrawRecord& r : list.records) {
+        const Quad q(r, masks().of(textures, r.texture));
+        eng::Rect area = q.bounds;
+        if (r.clip) area = overlap(area, list.clips[r.clip]);
+        if (area.empty()) continue;
+        const int c0 = std::max(0, static_cast<int>(std::floor(area.x / kGapStep)));
+        const int c1 = std::min(cols - 1, static_cast<int>(std::ceil(area.maxX() / kGapStep)));
+        const int r0 = std::max(0, static_cast<int>(std::floor(area.y / kGapStep)));
+        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil(area.maxY() / kGapStep)));
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) {
+                float& c = clear[static_cast<std::size_t>(y * cols + x)];
+                if (c < 0.01f) continue;
+                const eng::Vec2 p{coord(x, cols, view.w), coord(y, rows, view.h)};
+                if (!area.contains(p)) continue;
+                c *= 1 - q.alphaAt(p);
+            }
+    }
+    // Joins the open points into regions, four neighbours at a time.
+    std::vector<int> region(clear.size(), -1);
+    std::vector<std::pair<eng::Rect, float>> out;
+    for (std::size_t start = 0; start < clear.size(); ++start) {
+        if (clear[start] <= kGapClear || region[start] >= 0) continue;
+        const int id = static_cast<int>(out.size());
+        out.push_back({{}, 0});
+        std::vector<std::size_t> todo{start};
+        region[start] = id;
+        float x0 = view.w, y0 = view.h, x1 = 0, y1 = 0;
+        int count = 0;
+        while (!todo.empty()) {
+            const std::size_t i = todo.back();
+            todo.pop_back();
+            ++count;
+            const int x = static_cast<int>(i) % cols, y = static_cast<int>(i) / cols;
+            const float px = coord(x, cols, view.w), py = coord(y, rows, view.h);
+            x0 = std::min(x0, px);
+            x1 = std::max(x1, px);
+            y0 = std::min(y0, py);
+            y1 = std::max(y1, py);
+            const int nx[4] = {x - 1, x + 1, x, x};
+            const int ny[4] = {y, y, y - 1, y + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= cols || ny[k] >= rows) continue;
+                const auto j = static_cast<std::size_t>(ny[k] * cols + nx[k]);
+                if (region[j] >= 0 || clear[j] <= kGapClear) continue;
+                region[j] = id;
+                todo.push_back(j);
+            }
+        }
+        out[static_cast<std::size_t>(id)] = {{x0, y0, x1 - x0, y1 - y0},
+                                             static_cast<float>(count) * kGapStep * kGapStep};
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view roleName(LayoutRole role) {
+    switch (role) {
+        case LayoutRole::product:
+            return "product";
+        case LayoutRole::customer:
+            return "customer";
+        case LayoutRole::button:
+            return "button";
+        case LayoutRole::tool:
+            return "tool";
+        case LayoutRole::panel:
+            return "panel";
+        case LayoutRole::building:
+            return "building";
+        case LayoutRole::popup:
+            return "popup";
+    }
+    return "?";
+}
+
+std::string LayoutFault::text() const {
+    const std::string where = stage.empty() ? scene : fmt::format("{}, {}", scene, stage);
+    const std::string box = fmt::format("[{:.0f}, {:.0f}, {:.0f} x {:.0f}]", drawn.x, drawn.y, drawn.w, drawn.h);
+    switch (kind) {
+        case Kind::cutOff:
+            return fmt::format("{}: cut off: {} {} drawn at {} runs {:.0f} units past the {} edge", where,
+                               roleName(role), picture, box, off, this->edge);
+        case Kind::covered:
+            return fmt::format("{}: covered: {} {} drawn at {} is under {}{} ({:.0f} units deep)", where,
+                               roleName(role), picture, box,
+                               isHudControl(std::string_view(by).substr(0, by.find(','))) ? "the HUD's " : "", by, off);
+        case Kind::gap:
+            return fmt::format("{}: gap: no picture covers {} ({:.0f} square units)", where, box, off);
+    }
+    return where;
+}
+
+std::string describe(const std::vector<LayoutFault>& faults) {
+    std::string out;
+    for (const LayoutFault& f : faults) out += f.text() + "\n";
+    return out;
+}
+
+std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
+                                     const std::vector<std::string>& focus) {
+    std::vector<LayoutFault> faults;
+    eng::Engine& engine = game.engine();
+    eng::Scene* scene = engine.scene();
+    if (!scene) return faults;
+    const eng::Size v = engine.visibleSize();
+    const eng::Rect view{0, 0, v.w, v.h};
+    eng::Textures& textures = game.game().images().textures();
+    LayoutFault base;
+    base.scene = scene->name();
+    base.stage = fmt::format("{}{}at {}", stage, stage.empty() ? "" : ", ", shapeName(v));
+    const eng::Node* world = game.kitchenWorld();
+
+    // Cut off: the furthest edge that the drawing runs past.
+    auto cutOff = [&](const Drawn& d, LayoutRole role) {
+        const std::pair<float, const char*> past[] = {{-d.drawn.x, "left"},
+                                                      {d.drawn.maxX() - v.w, "right"},
+                                                      {-d.drawn.y, "bottom"},
+                                                      {d.drawn.maxY() - v.h, "top"}};
+        const auto worst = std::max_element(std::begin(past), std::end(past),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (worst->first <= kEdgeSlack) return;
+        LayoutFault cut = base;
+        cut.kind = LayoutFault::Kind::cutOff;
+        cut.role = role;
+        cut.picture = d.picture;
+        cut.drawn = d.drawn;
+        cut.off = worst->first;
+        cut.edge = worst->second;
+        faults.push_back(std::move(cut));
+    };
+
+    // What must be seen whole, and the HUD's controls, each drawn on its own.
+    std::vector<std::pair<std::unique_ptr<Drawn>, LayoutRole>> wanted;
+    std::vector<std::unique_ptr<Drawn>> hud;
+    const std::vector<NodeView> nodes = game.visibleNodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty()) continue;
+        if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
+        if (isHudControl(n.content)) {
+            hud.push_back(drawAlone(n, i, textures));
+            // A HUD control must be in view itself.
+            if (hud.back()->drawn.intersects(view)) cutOff(*hud.back(), LayoutRole::button);
+            continue;
+        }
+        std::optional<LayoutRole> role = roleByName(base.scene, n.content);
+        if (!role && (n.tag == kitchen::kArmed || n.tag == kitchen::kArmedAgain) && underKitchenWorld(n.node, world))
+            role = LayoutRole::tool;
+        // A button wholly out of view is parked there, not cut off.
+        if (!role && dynamic_cast<const eng::Button*>(n.node) && n.box.intersects(view)) role = LayoutRole::button;
+        if (!role) continue;
+        // What a scroll view holds is cut by its window on purpose; its panel is checked.
+        if (insideScrollView(n.node)) continue;
+        if ((*role == LayoutRole::product || *role == LayoutRole::customer) && !inFocus(focus, n.content)) continue;
+        auto d = drawAlone(n, i, textures);
+        if (d->drawn.empty() || !d->drawn.intersects(view)) continue;
+        wanted.emplace_back(std::move(d), *role);
+    }
+
+    for (const auto& entry : wanted) {
+        const Drawn* d = entry.first.get();
+        const LayoutRole role = entry.second;
+        LayoutFault f = base;
+        f.role = role;
+        f.picture = d->picture;
+        f.drawn = d->drawn;
+        if (role != LayoutRole::building) cutOff(*d, role);
+        // Covered: a HUD control drawn later whose pixels lie on the drawing's, or one thing to
+        // press over another (Done over a panel's corner).
+        auto coveredBy = [&](const Drawn& over) {
+            const std::optional<float> deep = coverDepth(*d, over);
+            if (!deep) return;
+            LayoutFault cover = f;
+            cover.kind = LayoutFault::Kind::covered;
+            cover.by = over.picture;
+            cover.off = *deep;
+            faults.push_back(std::move(cover));
+        };
+        // The pieces of one HUD panel (its back, icon, button) count as one cover.
+        const std::size_t firstHud = faults.size();
+        for (const auto& h : hud)
+            if (h->order > d->order) coveredBy(*h);
+        if (faults.size() > firstHud + 1) {
+            for (std::size_t i = firstHud + 1; i < faults.size(); ++i) {
+                faults[firstHud].by += ", " + faults[i].by;
+                faults[firstHud].off = std::max(faults[firstHud].off, faults[i].off);
+            }
+            faults.resize(firstHud + 1);
+        }
+        // Panels tuck under one another, and an icon is part of its panel; a free button may
+        // lie on neither a panel nor another button, and a panel on no button.
+        for (const auto& [other, otherRole] : wanted) {
+            if (other->order < d->order || related(d->node, other->node)) continue;
+            const bool pressable = role == LayoutRole::button || role == LayoutRole::panel;
+            // A popup's button stands on its panel by design; Done across a panel's edge does not.
+            const bool straddles = role != LayoutRole::panel || !contains(d->drawn, other->drawn);
+            if ((otherRole == LayoutRole::button && pressable && straddles && !onPanel(*other, wanted)) ||
+                (otherRole == LayoutRole::panel && role == LayoutRole::button))
+                coveredBy(*other);
+        }
+    }
+
+    for (const auto& [box, area] : gaps(engine, textures, v)) {
+        LayoutFault g = base;
+        g.kind = LayoutFault::Kind::gap;
+        g.drawn = box;
+        g.off = area;
+        faults.push_back(std::move(g));
+    }
+    return faults;
+}
+
+}  // namespace support

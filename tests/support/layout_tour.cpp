@@ -1,0 +1,330 @@
+#include "support/layout_tour.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "app/scenes.h"
+#include "contest/contest_view.h"
+#include "engine/engine.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "support/headless_game.h"
+#include "support/touch_bot.h"
+
+namespace support {
+
+namespace {
+
+struct KitchenPart {
+    const char* name;  ///< the kitchen's class name
+    int code;
+};
+
+constexpr KitchenPart kKitchens[] = {
+    {"CakeMakingView", app::kCake},
+    {"DollCakeMakingView", app::kDollCake},
+    {"WeddingCakeMakingView", app::kWeddingCake},
+    {"CookiMakingView", app::kCookie},
+    {"DonetMakingView", app::kDonut},
+    {"SendwichMakingView", app::kSandwich},
+    {"CupCakeMakingView", app::kCupcake},
+    {"JuiceMakingView", app::kJuice},
+    {"IceGolaMakerView", app::kIceGola},
+};
+
+/// What a person sees and could touch: shown, with a size, not transparent, in view and inside
+/// any scroll view's window.
+std::vector<NodeView> touchable(HeadlessGame& game, const std::function<bool(const std::string&)>& which) {
+    std::vector<NodeView> out;
+    const eng::Size v = game.engine().visibleSize();
+    for (const NodeView& n : game.visibleNodes())
+        if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && which(n.content) &&
+            eng::Rect{0, 0, v.w, v.h}.contains(n.box.centre()) && eng::withinClipping(*n.node, n.box.centre()))
+            out.push_back(n);
+    return out;
+}
+
+std::optional<NodeView> touchable(HeadlessGame& game, std::string_view picture) {
+    auto all = touchable(game, [&](const std::string& name) { return name == picture; });
+    if (all.empty()) return std::nullopt;
+    return all.front();
+}
+
+bool until(HeadlessGame& game, const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) + 1; ++i) {
+        if (done()) return true;
+        game.frames(1);
+    }
+    return done();
+}
+
+/// Waits until the kitchen's camera has stood still for a few frames.
+void settle(HeadlessGame& game) {
+    auto world = [&] { return game.sceneState().value("world", nlohmann::json::array()); };
+    auto last = world();
+    int still = 0;
+    for (int i = 0; i < 360 && still < 8; ++i) {
+        game.frames(1);
+        const auto now = world();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+}
+
+/// Waits until the pictures whose names start so stand still for a few frames: a customer
+/// walking in is not yet where she stays.
+void still(HeadlessGame& game, std::string_view prefix) {
+    auto boxes = [&] {
+        std::vector<float> out;
+        for (const NodeView& n : game.visibleNodes())
+            if (n.shown && n.content.starts_with(prefix)) out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
+        return out;
+    };
+    auto last = boxes();
+    int same = 0;
+    for (int i = 0; i < 360 && same < 10; ++i) {
+        game.frames(1);
+        const auto now = boxes();
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+}
+
+int station(HeadlessGame& game) { return game.sceneState().value("stationIndex", -1); }
+int toolStep(HeadlessGame& game) { return game.sceneState().value("toolStep", -1); }
+
+bool isIcon(const std::string& name) {
+    return name.find("DecoIcon_") != std::string::npos && !name.ends_with("DecoIcon_0.png");
+}
+bool isThumb(const std::string& name) { return name.find("DecoSubThmb_") != std::string::npos; }
+
+/// The category icons that a tap opens now, from the top of the panel down.
+std::vector<NodeView> icons(HeadlessGame& game) {
+    auto all = touchable(game, isIcon);
+    all.erase(std::remove_if(all.begin(), all.end(), [](const NodeView& n) { return n.opacity < 255; }), all.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const NodeView& a, const NodeView& b) { return a.box.centre().y > b.box.centre().y; });
+    return all;
+}
+
+/// Each category open in turn with its first item in view put on: one stage each.
+void decorateEach(HeadlessGame& game, const std::string& prefix, const TourStop& at, bool cookAfterItems) {
+    std::vector<std::string> done;
+    for (int round = 0; round < 12; ++round) {
+        std::optional<NodeView> next;
+        for (const NodeView& n : icons(game))
+            if (std::find(done.begin(), done.end(), n.content) == done.end()) {
+                next = n;
+                break;
+            }
+        if (!next) return;
+        done.push_back(next->content);
+        game.tap(next->box.centre());
+        game.seconds(2.6);
+        auto thumbs = touchable(game, isThumb);
+        // The strip's own thumbnails, not the order's.
+        thumbs.erase(std::remove_if(thumbs.begin(), thumbs.end(),
+                                    [](const NodeView& n) {
+                                        for (const eng::Node* up = n.node; up; up = up->parent())
+                                            if (dynamic_cast<const eng::ScrollView*>(up)) return false;
+                                        return true;
+                                    }),
+                     thumbs.end());
+        std::stable_sort(thumbs.begin(), thumbs.end(),
+                         [](const NodeView& a, const NodeView& b) { return a.box.centre().y > b.box.centre().y; });
+        if (!thumbs.empty()) {
+            game.tap(thumbs.front().box.centre());
+            game.seconds(1.9);
+        }
+        // An item that the recipe works on (the sandwich's ice cream) is played by the bot.
+        if (cookAfterItems && !touchable(game, "CommonDoneButton.png")) {
+            TouchBot(game).cookUntil([&] { return touchable(game, "CommonDoneButton.png").has_value(); }, 60);
+            game.seconds(0.5);
+        }
+        settle(game);
+        at(fmt::format("{}category {} ({})", prefix, done.size(), next->content), {});
+    }
+}
+
+std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop& at) {
+    app::GameState& s = game.game().state();
+    for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
+    s.DirectTapLevel = true;
+    s.OrderPelay = 0;
+    s.ContestViewSelect = 0;
+    if (!game.context().open(k.code)) return "no scene has that code";
+    game.frames(1);
+    game.seconds(2.5);
+    settle(game);
+    at("walk-in", {});
+    // Every station the camera goes to, until decoration.
+    for (int guard = 0; guard < 30 && !game.sceneState().value("decorating", false); ++guard) {
+        const int was = station(game);
+        const TouchBot::Outcome o = TouchBot(game).cookUntil([&] { return station(game) > was; });
+        if (!o.reached) return fmt::format("the bot stopped at step {}: {}", o.toolStep, o.why);
+        if (game.sceneState().value("decorating", false)) break;
+        settle(game);
+        at(fmt::format("station {}, step {}", station(game), toolStep(game)), {});
+    }
+    game.seconds(3);
+    settle(game);
+    // The cookie kitchen decorates one cookie at a time: the first, in focus.
+    if (k.code == app::kCookie) {
+        auto cookies = touchable(game, [](const std::string& n) { return n.starts_with("DecorationCooki_"); });
+        std::stable_sort(cookies.begin(), cookies.end(),
+                         [](const NodeView& a, const NodeView& b) { return a.box.x < b.box.x; });
+        if (cookies.empty()) return "no decoration cookie to tap";
+        at("decoration", {});
+        game.tap(cookies.front().box.centre());
+        game.seconds(3.4);
+    }
+    settle(game);
+    at(k.code == app::kCookie ? "decoration, cookie in focus" : "decoration", {});
+    const bool sandwich = k.code == app::kSandwich;
+    decorateEach(game, sandwich ? "lower layer, " : "", at, sandwich);
+    if (sandwich) {
+        // Done finishes the lower layer; the upper layer is laid on and has its own panel.
+        auto done = touchable(game, "CommonDoneButton.png");
+        if (!done) return "no Done after the lower layer";
+        game.tap(done->box.centre());
+        game.seconds(2);
+        const TouchBot::Outcome o = TouchBot(game).cook();
+        if (!o.reached) return fmt::format("the upper layer: {}", o.why);
+        game.seconds(2.6);
+        settle(game);
+        at("upper layer", {});
+        decorateEach(game, "upper layer, ", at, false);
+    }
+    auto done = touchable(game, "CommonDoneButton.png");
+    if (!done) return "no Done after the items";
+    const int was = station(game);
+    game.tap(done->box.centre());
+    if (until(
+            game, [&] { return station(game) != was; }, 20)) {
+        settle(game);
+        game.seconds(0.5);
+        // The product in its box, before it slides away; the next customer may be walking in.
+        at("boxing", {"!PlayAreaCharacter_*"});
+    }
+    if (!until(
+            game, [&] { return touchable(game, "SubPopupCloseBtn.png").has_value(); }, 40))
+        return "no payout after Done";
+    game.seconds(1);
+    still(game, "PlayAreaCharacter_");
+    at("payout", {});
+    return {};
+}
+
+std::string mapTour(HeadlessGame& game, const TourStop& at) {
+    game.game().state().LevelComplate = 9;
+    game.game().state().LastTapLevelInt = 0;
+    if (!game.context().open(app::kMap)) return "no map";
+    game.seconds(2);
+    at("town", {});
+    if (auto book = touchable(game, "LevelOrderBtn.png")) {
+        game.tap(book->box.centre());
+        game.seconds(1.5);
+        at("order book", {});
+        if (auto close = touchable(game, "ClosePopupButton.png")) {
+            game.tap(close->box.centre());
+            game.seconds(1.5);
+        }
+    } else {
+        return "no order book button";
+    }
+    if (auto bakery = touchable(game, "LevelScreen_Icon_2.png")) {
+        game.tap(bakery->box.centre());
+        game.seconds(5);
+        at("bakery popup", {});
+    } else {
+        return "no bakery 2";
+    }
+    return {};
+}
+
+std::string dressupTour(HeadlessGame& game, const TourStop& at) {
+    if (!game.context().open(app::kDressup)) return "no dress-up";
+    game.frames(1);
+    game.seconds(4.5);
+    at("wide", {});
+    for (int c = 1; c <= 6; ++c) {
+        auto icon = touchable(game, fmt::format("DressypMainIcon_{}.png", c));
+        if (!icon) return fmt::format("no icon {}", c);
+        game.tap(icon->box.centre());
+        game.seconds(2.6);
+        if (auto thumb = touchable(game, fmt::format("DressupThumb_{}_1.png", c))) {
+            game.tap(thumb->box.centre());
+            game.seconds(1.9);
+        }
+        // The close-up is about what was put on, and the face must stay clear of the HUD.
+        at(fmt::format("category {}", c), {fmt::format("DressupMainItem_{}_*", c), "DressupCharcter_Eye*"});
+    }
+    return {};
+}
+
+std::string contestTour(HeadlessGame& game, const TourStop& at) {
+    app::GameState& s = game.game().state();
+    // The hall as a visit from the map shows it.
+    s.ContestViewSelect = 0;
+    s.isPlayAreaPopupOpen = false;
+    if (!game.context().open("ContestView")) return "no contest hall";
+    game.seconds(3.5);
+    at("hall", {});
+    // A cake of six categories handed back for judging.
+    s.ContestViewSelect = app::kCake;
+    s.ContestViewInt = 1;
+    s.RankItem = {};
+    for (int c = 1; c <= 6; ++c) s.RankItem[static_cast<std::size_t>(10 + c)] = c;
+    if (!game.context().open("ContestView")) return "no judging";
+    game.frames(1);
+    const contest::ContestView* view = nullptr;
+    for (const auto& child : game.engine().scene()->children())
+        if (auto* v = dynamic_cast<const contest::ContestView*>(child.get())) view = v;
+    if (!view) return "the hall has no view";
+    bool seen = false;
+    for (int i = 0; view->playerPlace() == 0 && i < 60 * 120; ++i) {
+        auto likes = touchable(game, [](const std::string& n) { return n == "ContestLikeButton.png"; });
+        if (likes.size() != 2) {
+            game.frames(1);
+            continue;
+        }
+        game.seconds(1.3);
+        if (!seen) at(fmt::format("judging, vote {}", view->voteRound()), {});
+        seen = true;
+        likes = touchable(game, [](const std::string& n) { return n == "ContestLikeButton.png"; });
+        if (likes.size() == 2)
+            game.tap(likes[0].box.x < likes[1].box.x ? likes[0].box.centre() : likes[1].box.centre());
+        game.seconds(0.4);
+    }
+    if (view->playerPlace() == 0) return "no podium";
+    game.seconds(3);
+    at("podium", {});
+    if (until(
+            game, [&] { return view->resultOpen(); }, 45)) {
+        game.seconds(2);
+        at("result", {});
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> tourParts() {
+    std::vector<std::string> parts{"map", "dressup"};
+    for (const KitchenPart& k : kKitchens) parts.emplace_back(k.name);
+    parts.emplace_back("contest");
+    return parts;
+}
+
+std::string tour(HeadlessGame& game, const std::string& part, const TourStop& at) {
+    if (part == "map") return mapTour(game, at);
+    if (part == "dressup") return dressupTour(game, at);
+    if (part == "contest") return contestTour(game, at);
+    for (const KitchenPart& k : kKitchens)
+        if (part == k.name) return kitchenTour(game, k, at);
+    return "no part of the game is called " + part;
+}
+
+}  // namespace support
