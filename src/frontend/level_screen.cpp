@@ -78,9 +78,10 @@ struct HandSpot {
 };
 
 constexpr Vec2 kParked{100000, 100000};
-/// Spot 1 presses the girl's bubble at its lower right, high enough that the whole hand, which
-/// hangs below its fingertip, stays above the bottom edge.
-constexpr float kBubbleSpotY = 110;
+/// Spot 1 presses the girl's bubble at its lower right, past the end of her text (a line is at
+/// most 500 wide, so it ends by x 832) and high enough that the whole hand, which hangs below and
+/// to the right of its fingertip, stays above the bottom edge.
+constexpr Vec2 kBubbleSpot{870, 110};
 constexpr int kContestSpot = 4;
 
 }  // namespace
@@ -298,7 +299,7 @@ void LevelScreen::HandEffect(int spot) {
     const app::ScreenMetrics& m = ctx_.metrics;
     const float gx = m.GameLayerPositionX, gy = m.GameLayerPositionY;
     const std::array<HandSpot, 4> spots{{
-        {{820, kBubbleSpotY}, 0},
+        {kBubbleSpot, 0},
         {{610, 300}, 2},
         {{85 * m.sx() - gx, gy + 562 * m.sy()}, 5},
         {{gx + 1090 * m.sx(), gy + 550 * m.sy()}, 8},

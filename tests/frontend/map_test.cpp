@@ -662,6 +662,15 @@ TEST(LevelMap, EveryTutorialHandShowsWholeWithItsFingertipOnWhatItPointsAt) {
         // Spot 1, on the girl's first line; a tap under the fingertip takes the camera to bakery 2
         // and spot 2 points at it.
         check("Dilouge_Popup_1.png");
+        {
+            // Nor does the hand, or the ripple round its fingertip, cover the end of her line.
+            auto hand = mapHand(map);
+            ASSERT_TRUE(hand);
+            for (const NodeView& n : map.game.visibleNodes()) {
+                if (!n.isText || !n.content.starts_with("My dream")) continue;
+                EXPECT_LT(n.box.maxX(), hand->tip.x - 30) << "the hand covers the line's last word";
+            }
+        }
         map.game.tap(tip);
         map.game.seconds(1);
         check("LevelScreen_Icon_2.png");
