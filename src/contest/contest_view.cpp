@@ -40,6 +40,10 @@ constexpr Color3 kJudgeColour{123, 0, 228};
 const FontStyle kPrizeFont{.file = "BaroneysTextured.ttf", .size = 35, .bold = true};
 const FontStyle kNameFont{.file = "BaroneysTextured.ttf", .size = 40, .bold = true};
 const FontStyle kTimerFont{.file = "BRITANIC.TTF", .size = 20, .bold = true};
+/// The countdown stands on the closed dome at the panel's right, clear of the dish's name and
+/// prizes, which read on through the veil.
+constexpr Vec2 kTimerAt{460, 58};
+constexpr float kPrizeWidth = 64;
 const FontStyle kTitleFont{.file = "BaroneysTextured.ttf", .size = 50, .bold = true};
 const FontStyle kVoteFont{.file = "BaroneysTextured.ttf", .size = 48, .bold = true};
 
@@ -269,14 +273,19 @@ void ContestView::buildSlotPanel(int slot, float& h) {
     v.showcase = &app::addSprite(panel, ctx_, fmt::format("ContestmakItem_{}.png", k), {460, 80});
     app::addSprite(panel, ctx_, "ContestCoin.png", {180, 60});
     app::addSprite(panel, ctx_, "ContestStar.png", {305, 60});
-    app::addLabel(panel, ctx_, fmt::format("+{}", slotCoinPrize_[i]), kPrizeFont, {220, 60}).setColor(kPrizeColour);
-    app::addLabel(panel, ctx_, fmt::format("+{}", slotStarPrize_[i]), kPrizeFont, {350, 60}).setColor(kPrizeColour);
+    for (auto [prize, at] :
+         {std::pair{slotCoinPrize_[i], Vec2{220, 60}}, std::pair{slotStarPrize_[i], Vec2{350, 60}}}) {
+        Label& label = app::addLabel(panel, ctx_, fmt::format("+{}", prize), kPrizeFont, at);
+        label.setColor(kPrizeColour);
+        // A four-digit prize is narrowed to stay between its coin and the star.
+        fitWidth(label, kPrizeWidth);
+    }
     v.name = &app::addLabel(panel, ctx_, dishName(k, n), kNameFont, {275, 130});
     v.name->setColor(kPrizeColour);
     fitWidth(*v.name, kNameWidth);
     v.timerPanel = &app::addSprite(panel, ctx_, "ContestTimerPenal.png", centre);
     v.timerPanel->setVisible(false);
-    v.timer = &app::addLabel(*v.timerPanel, ctx_, "00:00:00", kTimerFont, {277, 70});
+    v.timer = &app::addLabel(*v.timerPanel, ctx_, "00:00:00", kTimerFont, kTimerAt);
     v.lockPanel = &app::addSprite(panel, ctx_, "ContestLockPenal.png", centre);
     v.lockPanel->setVisible(k > ctx_.state.LevelComplate + 1);
 }

@@ -1,5 +1,7 @@
 #include "dressup/dressup_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/game_app.h"
@@ -35,6 +37,13 @@ constexpr int kFullAdAfterLevel = 2;
 /// Where the whole room shows: the set-up's zoomed-out view and Done's return to it.
 constexpr Vec2 kWideBy{-450, 350};
 constexpr Vec2 kDoneCameraTo{-450, 350};
+/// How far the whole room shows below that, so that the coin and star panels leave the girl's
+/// face and hat clear: 160 on a screen of 16:9 or wider; a taller screen shows more above her,
+/// and at 4:3 (106 more above and below) 100, since any lower the room's top edge would show.
+float wideDrop(float gameLayerY) {
+    constexpr float kWide = 160, kTall = 100, kTallest = 106;
+    return kWide - (kWide - kTall) * std::min(1.0f, gameLayerY / kTallest);
+}
 /// Where a flying item lands on the girl, in the world.
 constexpr Vec2 kFlyTo{1671, -559};
 
@@ -51,7 +60,9 @@ constexpr Vec2 kEyePartAt{212, 1130};
 constexpr Vec2 kEyeBallAt{217, 1128};
 
 /// One category of the room: where its layer sits on the body, the camera's close-up while its
-/// strip is open, and the sparkle that greets a new item.
+/// strip is open, and the sparkle that greets a new item. The close-ups of the top, the skirt, the
+/// apron, the hair and what she holds stand low enough that her eyes and hat show under the coin
+/// and star panels, and no lower than lets what the close-up is of show whole.
 struct Category {
     Vec2 onBody;
     Vec2 camera;
@@ -61,12 +72,12 @@ struct Category {
     float particleGrowth;  ///< added to the world's scale, times U
 };
 constexpr std::array<Category, DressupView::kCategories> kTable{{
-    {{215, 555}, {-1300, 560}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
-    {{215, 555}, {-1100, 655}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
-    {{215, 555}, {-900, 460}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
+    {{215, 555}, {-1300, 425}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
+    {{215, 555}, {-1100, 615}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
+    {{215, 555}, {-900, 330}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
     {{183, 65}, {-1000, 960}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
-    {{178, 1200}, {-1000, 200}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
-    {{523, 879}, {-1100, 350}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
+    {{178, 1200}, {-1000, 185}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
+    {{523, 879}, {-1100, 230}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
 }};
 /// The second shoe's sparkle.
 constexpr Vec2 kSecondShoeAt{1743, -1067};
@@ -124,7 +135,7 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     LockInput(kSetUpLock);
     camera_.emplace(*gameLayer_);
     camera_->place({m.GameLayerPositionX + kWideBy.x - 4 * m.LongdeviceScaleXDiff,
-                    m.GameLayerPositionY + kWideBy.y - 3 * m.LongdeviceScaleYDiff},
+                    m.GameLayerPositionY + kWideBy.y - wideDrop(m.GameLayerPositionY) - 3 * m.LongdeviceScaleYDiff},
                    kWideZoom * U_);
     buildGirl();
 
@@ -242,7 +253,7 @@ void DressupView::doneTap() {
     if (ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime")) ctx_.state.FirstTimeStart = kTutorialDressed;
     LockInput(kDoneLock);
     ctx_.play("Other button.mp3");
-    camera_->go({.to = P(kDoneCameraTo),
+    camera_->go({.to = P(kDoneCameraTo - Vec2{0, wideDrop(ctx_.metrics.GameLayerPositionY)}),
                  .scale = kWideZoom * U_,
                  .seconds = kDoneCamera,
                  .wait = kDoneCameraWait,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/native_bridge.h"
 #include "app/ombrix.h"
 #include "app/scene_kit.h"
@@ -48,6 +50,15 @@ constexpr std::array<BakerySpot, LevelScreen::kBakeries> kBakerySpots{{
     {{1439, -1002}, {1552, -933}},
 }};
 
+/// How far the overview sits below its stop: on a screen of 16:9 or wider the coin and star
+/// panels would cover the roofs of bakeries 3 to 5, so the town shows 90 lower; a taller screen
+/// has room above them, and at 4:3 (106 more above and below) the town's top edge would show.
+float overviewDrop(float gameLayerY) {
+    constexpr float kWideDrop = 90;
+    constexpr float kTallest = 106;
+    return kWideDrop * std::max(0.0f, 1 - gameLayerY / kTallest);
+}
+
 constexpr int kBackTiles = 6;
 constexpr int kFrontTiles = 9;
 constexpr int kTilesPerRow = 3;
@@ -67,6 +78,11 @@ struct HandSpot {
 };
 
 constexpr Vec2 kParked{100000, 100000};
+/// Spot 1 presses the girl's bubble at its lower right, past the end of her text (a line is at
+/// most 500 wide, so it ends by x 832) and high enough that the whole hand, which hangs below and
+/// to the right of its fingertip, stays above the bottom edge.
+constexpr Vec2 kBubbleSpot{870, 110};
+constexpr int kContestSpot = 4;
 
 }  // namespace
 
@@ -189,8 +205,12 @@ void LevelScreen::fillMapStops() {
     for (std::size_t k = 0; k < kStops.size(); ++k) {
         const StopPlan& p = kStops[k];
         float x = (m.GameLayerPositionX + p.dx) * m.sx();
-        if (k == 0) x -= m.LongdeviceScaleXDiff;
-        const float y = (m.GameLayerPositionY + p.dy) * m.sy() - 3 * m.LongdeviceScaleYDiff;
+        float dy = p.dy;
+        if (k == 0) {
+            x -= m.LongdeviceScaleXDiff;
+            dy -= overviewDrop(m.GameLayerPositionY);
+        }
+        const float y = (m.GameLayerPositionY + dy) * m.sy() - 3 * m.LongdeviceScaleYDiff;
         mapStops_[k] = {{x, y}, p.scale};
     }
 }
@@ -236,6 +256,8 @@ void LevelScreen::addButtons() {
     homeButton_ = &app::addSprite(*buttonLayer_, ctx_, "ls_home.png", {60, 2 * gy + 475}, tutorialRuns() ? 0 : U_);
 
     newOrderBubble_ = &app::addSprite(*buttonLayer_, ctx_, "OrderMsgPopup.png", {170, 2 * gy + 520}, 0);
+    // The alert pops up over the video button beside it, which would otherwise hide its words.
+    newOrderBubble_->setGlobalZ(1);
     Label& news = app::addLabel(*newOrderBubble_, ctx_, "New Order!", {.file = "BRITANIC.TTF", .size = 35}, {145, 40});
     news.setColor({117, 0, 230});
     news.setAlignment(HAlign::left);
@@ -277,7 +299,7 @@ void LevelScreen::HandEffect(int spot) {
     const app::ScreenMetrics& m = ctx_.metrics;
     const float gx = m.GameLayerPositionX, gy = m.GameLayerPositionY;
     const std::array<HandSpot, 4> spots{{
-        {{820, 65}, 0},
+        {kBubbleSpot, 0},
         {{610, 300}, 2},
         {{85 * m.sx() - gx, gy + 562 * m.sy()}, 5},
         {{gx + 1090 * m.sx(), gy + 550 * m.sy()}, 8},
@@ -285,6 +307,9 @@ void LevelScreen::HandEffect(int spot) {
     if (spot < 1 || spot > static_cast<int>(spots.size())) return;
     const HandSpot& s = spots[static_cast<std::size_t>(spot - 1)];
     hand_->setPosition(s.at);
+    // The hand reaches down and to the right of its fingertip; by the contest button, at the right
+    // edge, it reaches in from the left instead, so that it is not cut off.
+    hand_->setFlipX(spot == kContestSpot);
     std::vector<ActionPtr> steps;
     steps.push_back(delay(0.5));
     steps.push_back(show());

@@ -29,25 +29,31 @@ constexpr GirlStep kSteps[] = {
     {11, {297, -110}, 0.6f, 11}, {12, {477, -1037}, 0.6f, 12}, {13, {297, -110}, 0.6f, 13},
 };
 
+/// The bubble is drawn 30 taller than the text's spots assume, so that the longest line's three
+/// rows fit its cream middle; every spot rises by half of that to stay in the middle.
+constexpr float kBubbleTaller = 30;
+
 /// Where a line's text stands in the bubble; line 5 keeps the label where it is.
 bool labelSpot(int line, Vec2& at) {
     switch (line) {
         case 0:
         case 1:
             at = {360, 95};
-            return true;
+            break;
         case 3:
             at = {381, 97};
-            return true;
+            break;
         case 5:
             return false;
         case 12:
             at = {361, 97};
-            return true;
+            break;
         default:
             at = {352, 95};
-            return true;
+            break;
     }
+    at.y += kBubbleTaller / 2;
+    return true;
 }
 
 /// The tutorial lines arm the bubble with their step's tag once typed.
@@ -249,7 +255,8 @@ void GirlDialog::followUp(int line) {
             content.run(sequence(delay(0.5), call([this] { bubbleOut(); }), delay(0.5),
                                  call([this] { hud_.order.show(); }), delay(2.5), call([this] { hud_.order.hide(); }),
                                  delay(0.5), call([this, line] {
-                                     if (Label* l = label_.get(); l && line == 3) l->setPosition(360, 95);
+                                     if (Label* l = label_.get(); l && line == 3)
+                                         l->setPosition(360, 95 + kBubbleTaller / 2);
                                      showLine(1);
                                  })));
             return;

@@ -157,6 +157,40 @@ TEST(ContestHall, APlayedSlotCoolsDownForTwoHoursAcrossARestartAndOpensAgainByTh
     }
 }
 
+TEST(ContestHall, ACoolingSlotsCountdownLeavesItsDishNameAndPrizesClear) {
+    support::TempDir dir;
+    const std::int64_t now = HeadlessGame::kDefaultNow;
+    {
+        HeadlessGame game(returning(dir.path, now));
+        app::NativeBridge& bridge = game.context().bridge;
+        for (int slot = 1; slot <= 4; ++slot) {
+            game.context().store.setInt(fmt::format("ContestItemView_{}", slot), slot + 1);
+            game.context().store.setInt(fmt::format("ContestItemViewName_{}", slot), 2);
+            bridge.SetUserDefaultMillis(fmt::format("ContestRewardSeconds_{}", slot), 2 * kHour);
+            bridge.SetUserDefaultMillis(fmt::format("ContestRewardTime_{}", slot), now + kHour);
+        }
+    }
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        HeadlessGame game(returning(dir.path, now, frame));
+        ASSERT_TRUE(game.context().open("ContestView"));
+        game.seconds(3.5);
+        std::vector<eng::Rect> timers, others;
+        for (const NodeView& n : game.visibleNodes()) {
+            if (!n.isText || !n.shown || n.box.w <= 0) continue;
+            if (std::regex_match(n.content, std::regex(R"( \d\d:\d\d)")))
+                timers.push_back(n.box);
+            else if (n.content.starts_with("+") || n.content.size() > 6)
+                others.push_back(n.box);  // the prizes and the dish names
+        }
+        ASSERT_EQ(timers.size(), 4u);
+        for (const eng::Rect& t : timers)
+            for (const eng::Rect& o : others)
+                EXPECT_FALSE(t.minX() < o.maxX() && o.minX() < t.maxX() && t.minY() < o.maxY() && o.minY() < t.maxY())
+                    << "a countdown over a name or prize at " << o.x << ", " << o.y;
+    }
+}
+
 TEST(ContestHall, WhileTheStoreIsUpTheHallTakesNoTouchSoClosingTheStoreStaysInTheHall) {
     HeadlessGame game(returning());
     for (int slot = 1; slot <= 4; ++slot) {

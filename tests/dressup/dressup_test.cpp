@@ -261,3 +261,33 @@ TEST(DressupView, DoneMovesTheTutorialOnAndLeavesByItselfOrElseOpensTheSettingsM
 }
 
 }  // namespace
+
+TEST(DressupView, TheGirlsEyesAndHatShowUnderTheCoinAndStarPanelsInTheWideViewAndEveryCloseUp) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        HeadlessGame::Options o = Room::player(true);
+        o.frame = frame;
+        Room room(o);
+        room.enter();
+        auto coins = room.find("CoinPenal.png"), stars = room.find("StarPenal.png");
+        ASSERT_TRUE(coins && stars);
+        auto meets = [](const eng::Rect& a, const eng::Rect& b) {
+            return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+        };
+        auto clear = [&](std::string_view image, const char* view) {
+            auto n = room.find(image);
+            if (!n) return;  // out of this close-up
+            EXPECT_FALSE(meets(n->box, coins->box) || meets(n->box, stars->box)) << image << " under a panel, " << view;
+        };
+        const eng::Size v = room.game.engine().visibleSize();
+        auto hat = room.find(item(5, room.worn(5)));
+        ASSERT_TRUE(hat);
+        EXPECT_LE(hat->box.maxY(), v.h) << "the hat is cut off by the top edge";
+        clear(item(5, room.worn(5)), "the whole room");
+        clear("DressupCharcter_EyePart.png", "the whole room");
+        for (int c = 1; c <= 6; ++c) {
+            room.choose(c);
+            clear("DressupCharcter_EyePart.png", fmt::format("category {}", c).c_str());
+        }
+    }
+}

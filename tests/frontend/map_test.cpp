@@ -11,6 +11,8 @@
 #include <optional>
 #include <set>
 
+#include "frontend/level_screen.h"
+#include "orders/pictures.h"
 #include "orders/storage.h"
 #include "support/headless_game.h"
 #include "support/temp_dir.h"
@@ -26,6 +28,8 @@ struct Map {
     explicit Map(std::string saveDir = {}, eng::Size frame = {1136, 640}) : game(options(saveDir, frame)) {
         EXPECT_TRUE(game.started()) << game.error();
     }
+    /// Any other game: a new player's, say.
+    explicit Map(HeadlessGame::Options o) : game(std::move(o)) { EXPECT_TRUE(game.started()) << game.error(); }
     static HeadlessGame::Options options(std::string saveDir, eng::Size frame) {
         HeadlessGame::Options o;
         o.returning = true;
@@ -174,6 +178,48 @@ TEST(LevelMap, TheOverviewFillsEveryFrameShapeWithTheButtonsInside) {
             ASSERT_TRUE(b) << button;
             EXPECT_TRUE(inside(b->box)) << button;
         }
+    }
+}
+
+TEST(LevelMap, NoBakeryOfTheOverviewLiesUnderTheHudOrAMapButtonAndTheNewOrderAlertIsOnTop) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        Map map({}, frame);
+        map.open(0.1);
+        map.game.seconds(6.5);  // the first new-order alert is up
+        std::vector<NodeView> over;
+        for (const char* cover : {"CoinPenal.png", "StarPenal.png", "LevelOrderBtn.png", "ContestLevelBtn.png",
+                                  "LevelShopBtn.png", "ls_home.png", "More_button_Vantelo.png"}) {
+            auto c = map.find(cover);
+            ASSERT_TRUE(c) << cover;
+            over.push_back(*c);
+        }
+        // The video button at the largest of its pulse.
+        auto tv = map.find("YoutubeButton.png");
+        ASSERT_TRUE(tv);
+        const float grow = 0.6f / 0.5f;
+        const eng::Vec2 c = tv->box.centre();
+        const eng::Size big{tv->box.w * grow, tv->box.h * grow};
+        tv->box = {c.x - big.w / 2, c.y - big.h / 2, big.w, big.h};
+        over.push_back(*tv);
+        for (int k = 1; k <= 10; ++k) {
+            auto bakery = map.find(fmt::format("LevelScreen_Icon_{}.png", k));
+            ASSERT_TRUE(bakery) << k;
+            for (const NodeView& o : over) {
+                const eng::Rect& a = bakery->box;
+                const eng::Rect& b = o.box;
+                const bool meet =
+                    a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+                EXPECT_FALSE(meet) << "bakery " << k << " under " << o.content;
+            }
+        }
+        const auto nodes = map.game.visibleNodes();
+        auto at = [&](std::string_view image) {
+            return std::find_if(nodes.begin(), nodes.end(), [&](const NodeView& n) { return n.content == image; }) -
+                   nodes.begin();
+        };
+        ASSERT_TRUE(map.find("OrderMsgPopup.png")) << "the alert is up";
+        EXPECT_GT(at("OrderMsgPopup.png"), at("YoutubeButton.png")) << "the alert is drawn over the video button";
     }
 }
 
@@ -561,3 +607,115 @@ TEST(LevelMap, LeavingOrQuittingMidPayoutCreditsTheRestExactlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The tutorial hand on screen: its fingertip (the picture's centre) and whether the drawn hand,
+/// which hangs below its fingertip to the right (to the left when mirrored), lies wholly inside
+/// the visible area.
+struct HandSeen {
+    eng::Vec2 tip;
+    eng::Rect drawn;
+};
+std::optional<HandSeen> mapHand(Map& map) {
+    const eng::Size v = map.game.engine().visibleSize();
+    for (const NodeView& n : map.game.visibleNodes()) {
+        if ((n.content != "head_click1.png" && n.content != "head_click2.png") || !n.shown || n.box.w <= 0) continue;
+        const eng::Vec2 tip = n.box.centre();
+        if (tip.x < 0 || tip.y < 0 || tip.x > v.w || tip.y > v.h) continue;
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(n.node);
+        const bool mirrored = sprite && sprite->flipX();
+        const float left = mirrored ? n.box.minX() : tip.x;
+        return HandSeen{tip, {left, n.box.minY(), n.box.w / 2, n.box.h / 2}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(LevelMap, EveryTutorialHandShowsWholeWithItsFingertipOnWhatItPointsAt) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        HeadlessGame::Options o;
+        o.frame = frame;
+        Map map(o);
+        map.state().LastTapLevelInt = 0;
+        map.game.context().open("LevelScreen");
+        const eng::Size v = map.game.engine().visibleSize();
+        auto inside = [&](const eng::Rect& b) {
+            return b.minX() >= 0 && b.minY() >= 0 && b.maxX() <= v.w && b.maxY() <= v.h;
+        };
+        eng::Vec2 tip;
+        auto check = [&](std::string_view target) {
+            std::optional<HandSeen> hand;
+            for (int i = 0; i < 60 * 12 && !hand; ++i) {
+                map.game.frames(1);
+                hand = mapHand(map);
+            }
+            ASSERT_TRUE(hand) << target;
+            auto t = map.find(target);
+            ASSERT_TRUE(t) << target;
+            EXPECT_TRUE(t->box.contains(hand->tip)) << "the fingertip presses " << target;
+            EXPECT_TRUE(inside(hand->drawn)) << "the hand by " << target << " is cut off";
+            tip = hand->tip;
+        };
+        // Spot 1, on the girl's first line; a tap under the fingertip takes the camera to bakery 2
+        // and spot 2 points at it.
+        check("Dilouge_Popup_1.png");
+        {
+            // Nor does the hand, or the ripple round its fingertip, cover the end of her line.
+            auto hand = mapHand(map);
+            ASSERT_TRUE(hand);
+            for (const NodeView& n : map.game.visibleNodes()) {
+                if (!n.isText || !n.content.starts_with("My dream")) continue;
+                EXPECT_LT(n.box.maxX(), hand->tip.x - 30) << "the hand covers the line's last word";
+            }
+        }
+        map.game.tap(tip);
+        map.game.seconds(1);
+        check("LevelScreen_Icon_2.png");
+        // Spots 3 and 4, by the order-book and contest buttons.
+        auto* screen = [&]() -> frontend::LevelScreen* {
+            for (const auto& child : map.game.engine().scene()->children())
+                if (auto* l = dynamic_cast<frontend::LevelScreen*>(child.get())) return l;
+            return nullptr;
+        }();
+        ASSERT_TRUE(screen);
+        screen->HandEffect(3);
+        check("LevelOrderBtn.png");
+        screen->HandEffect(4);
+        check("ContestLevelBtn.png");
+    }
+}
+
+TEST(LevelMap, TheStampLandsBetweenTheOrdersItemsAndItsRewardCoveringNeither) {
+    for (eng::Size frame : {eng::Size{1136, 640}, eng::Size{2048, 1536}, eng::Size{2400, 1080}}) {
+        for (const orders::Order& o : {order(2, 2, {{3, 4}}), order(2, 8, {{5, 1}, {2, 10}, {4, 6}})}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} items", frame.w, frame.h, o.OrderScene == 2 ? 1 : 3));
+            Map map({}, frame);
+            saveOrders(map.game, {o});
+            app::GameState& s = map.state();
+            s.OrderPelay = 1;
+            s.OrderItemComplate = true;
+            s.RankItem = {};
+            map.open(5.2);  // the stamp has landed
+            std::optional<NodeView> stamp;
+            for (const char* name : {"SusccesStump_1.png", "SusccesStump_2.png"})
+                if (!stamp) stamp = map.find(name);
+            ASSERT_TRUE(stamp);
+            std::vector<std::string> covered{"ContestWinCoin.png", "ContestWinStar.png"};
+            for (std::size_t i = 0; i < 3 && o.OrderCategory[i] != 0; ++i)
+                covered.push_back(orders::thumbnailName(o.OrderScene, o.OrderCategory[i], o.OrderCategoryItem[i]));
+            for (const std::string& name : covered) {
+                auto n = map.find(name);
+                ASSERT_TRUE(n) << name;
+                const eng::Rect& a = stamp->box;
+                const eng::Rect& b = n->box;
+                const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+                const float up = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+                // The stamp is round and may graze the corner of a box; it must not lie over the picture.
+                EXPECT_FALSE(across > 12 && up > 12) << "the stamp covers " << name;
+            }
+        }
+    }
+}
