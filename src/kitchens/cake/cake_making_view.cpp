@@ -44,13 +44,13 @@ DecorationTable CakeMakingView::decorationTable() const {
     return {.iconImage = "CackDecoIcon_{}.png",
             .thumbImage = "CakeDecoSubThmb_{}_{}.png",
             .itemImage = "CackDecorationItem_{}_{}.png",
-            // Category 2's close-up stands 40 lower than given, where the cake's top ran under the
-            // coin panel.
-            .categories = {{{90, 540}, closeUp({-2050, 750}, 1.2f), 1.2f, layer(1), ShowBy::wipeDown, 11},
-                           {{90, 445}, closeUp({-2200, 860}, 1.3f), 1.3f, layer(2), ShowBy::wipeAcross, 12},
+            // The close-ups stand low enough that the cake with its tallest candle stays under the
+            // HUD: categories 1 and 5 80 lower than given, category 2 as low as 3, 4 and 6.
+            .categories = {{{90, 540}, closeUp({-2050, 670}, 1.2f), 1.2f, layer(1), ShowBy::wipeDown, 11},
+                           {{90, 445}, closeUp({-2200, 700}, 1.3f), 1.3f, layer(2), ShowBy::wipeAcross, 12},
                            {{90, 350}, closeUp({-2200, 700}, 1.3f), 1.3f, layer(3), ShowBy::drop, 13},
                            {{90, 255}, closeUp({-2200, 700}, 1.3f), 1.3f, layer(4), ShowBy::drop, 14},
-                           {{90, 160}, closeUp({-2050, 750}, 1.2f), 1.2f, layer(5), ShowBy::drop, 15},
+                           {{90, 160}, closeUp({-2050, 670}, 1.2f), 1.2f, layer(5), ShowBy::drop, 15},
                            {{90, 65}, closeUp({-2200, 700}, 1.3f), 1.3f, layer(6), ShowBy::dropAndWobble, 16}},
             .product = &layout_.node("plate"),
             .doneCamera = closeUp({-1800, 550}, 1)};

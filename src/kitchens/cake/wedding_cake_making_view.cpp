@@ -93,6 +93,9 @@ constexpr double kTierSquash = 0.1;
 /// camera keeps the whole cake in view and the tier icon shows which tier takes the items.
 constexpr Vec2 kTierCamera{-2200, 700};
 constexpr float kTierZoom = 1.3f;
+/// The toppers' categories show the whole cake too: with its tallest topper it stands taller than
+/// the room under the HUD at any close-up.
+constexpr float kToppedZoom = 0.92f;
 /// The tiers above the bottom one show the same pictures smaller.
 constexpr std::array<std::pair<float, float>, kTiers> kTierScale{{{1, 1}, {0.8218f, 0.8251f}, {0.6157f, 0.6188f}}};
 constexpr Vec2 kTierBurst[kTiers] = {{2200, -437}, {2199, -328}, {2203, -192}};
@@ -153,7 +156,7 @@ Sprite& WeddingCakeMakingView::tierSprite(int category, int tier) const {
 DecorationTable WeddingCakeMakingView::decorationTable() const {
     auto layer = [this](int c) { return &layout_.sprite(fmt::format("item{}", c)); };
     const Vec2 tiered = closeUp(kTierCamera, kTierZoom), whole = closeUp({-2200, 700}, 1.3f),
-               top = closeUp({-2400, 550}, 1.4f);
+               top = closeUp({-1631, 406}, kToppedZoom);
     auto items = [](int c) { return kItems[static_cast<std::size_t>(c - 1)]; };
     // The tiered categories put their items on the tier chosen; the others on the whole cake.
     DecorationTable t{.iconImage = "WeddingCackDecoIcon_{}.png",
@@ -180,19 +183,19 @@ DecorationTable WeddingCakeMakingView::decorationTable() const {
                             .items = items(5),
                             .burstAt = Vec2{2200, -239}});
     t.categories.push_back({.camera = top,
-                            .zoom = 1.4f,
+                            .zoom = kToppedZoom,
                             .layer = layer(6),
                             .rankSlot = 61,
                             .items = items(6),
                             .burstAt = Vec2{2200, -56}});
     t.categories.push_back({.camera = top,
-                            .zoom = 1.4f,
+                            .zoom = kToppedZoom,
                             .layer = layer(7),
                             .rankSlot = 71,
                             .items = items(7),
                             .burstAt = Vec2{2200, -56}});
     t.categories.push_back({.camera = top,
-                            .zoom = 1.4f,
+                            .zoom = kToppedZoom,
                             .layer = layer(8),
                             .show = ShowBy::dropAndWobble,
                             .rankSlot = 81,
