@@ -15,7 +15,8 @@ constexpr std::array<Vec2, 5> kSlotArrows{{{463, -567}, {598, -570}, {412, -649}
 
 /// A cookie kitchen opened as `play` opens it.
 struct CookieGame : Game {
-    explicit CookieGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kCookieNames) {
+    explicit CookieGame(Play play, Scenes scenes = {}, eng::Size frame = {1136, 640})
+        : Game(std::move(scenes), kCookieNames, frame) {
         // A book order of cookies asks for a shape too.
         state().OrderItem[1] = orders::toRow({.OrderCustomer = 4,
                                               .OrderScene = app::kCookie,
@@ -409,3 +410,28 @@ TEST(CookieKitchen, AfterDoneTheKitchenEndsOnTimeForEachKindOfPlay) {
 }
 
 }  // namespace
+
+TEST(CookieKitchen, AFingerThatFollowsTheHandDoesWhatItShows) {
+    // Steps and how many drags their hands show: the sugar scooped and poured, the bowl set aside,
+    // two spoonfuls of flour, and five cookies cut and laid, the hand going to a free spot and slot each time.
+    struct Case {
+        int step;
+        int drags;
+    };
+    const Case cases[] = {{5, 2}, {6, 1}, {8, 4}, {15, 10}};
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        CookieGame g(Play::none, {}, frame);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("step {}", c.step));
+            g.cook(c.step);
+            for (int d = 0; d < c.drags; ++d) {
+                // A child watches the hand go once, then follows it: on its first pass after a
+                // pour the flour scoop may still be under the pour's input lock.
+                ASSERT_TRUE(g.handDrag()) << "drag " << d + 1;
+                ASSERT_TRUE(g.followHand()) << "drag " << d + 1;
+            }
+            EXPECT_TRUE(g.until([&] { return g.step() == c.step + 1; }, 8));
+        }
+    }
+}

@@ -13,6 +13,7 @@ using support::TouchBot;
 /// A donut kitchen opened as `play` opens it.
 struct DonutGame : Game {
     explicit DonutGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kDonutNames) { openKitchen(play); }
+    DonutGame(Play play, eng::Size frame) : Game(Scenes{}, kDonutNames, frame) { openKitchen(play); }
 
     /// A world sprite by its picture, seen or not.
     const eng::Sprite* sprite(std::string_view image) {
@@ -391,3 +392,28 @@ TEST(DonutKitchen, DoneBoxesTheDonutsAndLeavesNineAndAHalfSecondsLaterOrReturnsT
 }
 
 }  // namespace
+
+TEST(DonutKitchen, AFingerThatFollowsTheHandDoesWhatItShows) {
+    // Steps and how many drags their hands show: the sugar scooped and poured, the bowl set aside,
+    // two spoonfuls of flour into the sieve, and the cutter's two trips, to the sheet and on to the dish.
+    struct Case {
+        int step;
+        int drags;
+    };
+    const Case cases[] = {{5, 2}, {6, 1}, {8, 4}, {19, 1}, {20, 1}};
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        DonutGame g(Play::none, frame);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("step {}", c.step));
+            g.cook(c.step);
+            for (int d = 0; d < c.drags; ++d) {
+                // A child watches the hand go once, then follows it: on its first pass after a
+                // pour the flour scoop may still be under the pour's input lock.
+                ASSERT_TRUE(g.handDrag()) << "drag " << d + 1;
+                ASSERT_TRUE(g.followHand()) << "drag " << d + 1;
+            }
+            EXPECT_TRUE(g.until([&] { return g.step() == c.step + 1; }, 8));
+        }
+    }
+}

@@ -206,6 +206,43 @@ struct Game {
             last = now;
         }
     }
+    /// Where the hint hand's drag starts and where it stops, on screen, as a child sees it: its
+    /// fingertip, the picture's centre, watched until it has jumped back to its start once.
+    std::optional<std::pair<Vec2, Vec2>> handDrag(double seconds = 6) {
+        std::vector<Vec2> seen;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i, game.frames(1)) {
+            const NodeView* hand = nullptr;
+            for (const NodeView& n : game.visibleNodes())
+                if (n.shown && n.opacity > 0 && (n.content == "head_click1.png" || n.content == "head_click2.png") &&
+                    n.box.intersects({0, 0, game.engine().visibleSize().w, game.engine().visibleSize().h}))
+                    hand = &n;
+            if (!hand) continue;
+            const Vec2 at = hand->box.centre();
+            // A jump back: what came before it was the drag's end, what follows its start.
+            if (!seen.empty() && (at - seen.back()).length() > 40) {
+                const Vec2 end = seen.back();
+                return std::pair{at, end};
+            }
+            seen.push_back(at);
+        }
+        return std::nullopt;
+    }
+    /// A finger that presses where the hand starts, follows its path and lifts where it stops.
+    bool followHand() {
+        const auto path = handDrag();
+        if (!path) return false;
+        const auto [from, to] = *path;
+        game.down(from);
+        game.frames(1);
+        const int steps = std::max(1, static_cast<int>((to - from).length() / 8));
+        for (int i = 1; i <= steps; ++i) {
+            game.move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            game.frames(1);
+        }
+        game.up(to);
+        game.frames(1);
+        return true;
+    }
     int saved(const std::string& key) {
         auto all = game.saved();
         return all.count(key) ? std::stoi(all[key]) : 0;

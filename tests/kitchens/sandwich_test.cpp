@@ -19,6 +19,7 @@ struct SandwichGame : Game {
     explicit SandwichGame(Play play, Scenes scenes = {}) : Game(std::move(scenes), kSandwichNames) {
         openKitchen(play);
     }
+    SandwichGame(Play play, eng::Size frame) : Game(Scenes{}, kSandwichNames, frame) { openKitchen(play); }
 
     /// A sprite by its picture, seen or not; the `nth` of that picture.
     const eng::Sprite* sprite(std::string_view image, int nth = 0) {
@@ -543,3 +544,44 @@ TEST(SandwichKitchen, AToolLetGoShortOfItsTargetGoesBackAndTheCakeIsStillMade) {
 }
 
 }  // namespace
+
+TEST(SandwichKitchen, AFingerThatFollowsTheHandsScoopsSpreadsAndLaysTheTopLayer) {
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        SandwichGame g(Play::none, frame);
+        openIceCream(g);
+        g.tapFlavour(2);
+        for (int spot = 0; spot < 3; ++spot) {
+            SCOPED_TRACE(fmt::format("scoop {}", spot + 1));
+            // The empty scoop to the box, where it fills; then the full scoop to its spot on the cake.
+            ASSERT_TRUE(g.followHand()) << "the holder's hand";
+            ASSERT_TRUE(g.until([&] { return g.tagOf("IceCreamSpponMove_1.png") == 10; }, 3)) << "not filled";
+            ASSERT_TRUE(g.followHand()) << "the full scoop's hand";
+            ASSERT_TRUE(g.until([&] { return g.tagOf("IceCreamSpponMove_1.png") != 10; }, 3)) << "not dropped";
+            g.game.seconds(1.5);
+        }
+        ASSERT_TRUE(g.until([&] { return g.step() == 30; }, 2));
+        // The knife's hand crosses all three scoops: each pass counts on each, and a second pass
+        // along the same path, with no hand to show it again, finishes them.
+        g.game.seconds(1.5);
+        const auto knife = g.handDrag();
+        ASSERT_TRUE(knife) << "the knife's hand";
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto [from, to] = *knife;
+            g.game.down(from);
+            g.game.frames(1);
+            for (int i = 1; i <= 50; ++i) {
+                g.game.move(from + (to - from) * (static_cast<float>(i) / 50));
+                g.game.frames(1);
+            }
+            g.game.up(to);
+            g.game.seconds(2);
+        }
+        g.game.seconds(2);
+        for (int slot : {13, 16, 17}) EXPECT_EQ(g.state().RankItem[static_cast<std::size_t>(slot)], 2) << slot;
+        ASSERT_TRUE(g.tap("CommonDoneButton.png"));
+        ASSERT_TRUE(g.until([&] { return g.step() == 31; }, 3));
+        ASSERT_TRUE(g.followHand()) << "the top layer's hand";
+        EXPECT_TRUE(g.until([&] { return g.step() == 32; }, 4));
+    }
+}

@@ -51,7 +51,15 @@ void waitingDragHint(Kitchen& k, Vec2 from, Vec2 to, double seconds, float rotat
                                place(k.P(from)), rotateTo(0, 0))));
 }
 
-void holderHint(Kitchen& k) { waitingDragHint(k, {2227, -181}, {1897, -194}, 2, -30, 0.5); }
+/// A scoop held by the finger is tested by the probe 120 left of and below it, where the bowl is
+/// drawn: each hand of the scoops ends this far up and right of the arrow it leads to, so that a
+/// finger lifted there has brought the bowl onto that arrow.
+constexpr Vec2 kBowlToFinger{120, 85};
+
+/// The empty scoop from its holder to the box, where the next scoopful waits.
+void holderHint(Kitchen& k, int spot) {
+    waitingDragHint(k, {2227, -181}, kBoxArrow[static_cast<std::size_t>(spot)] + kBowlToFinger, 2, -30, 0.5);
+}
 
 }  // namespace
 
@@ -239,7 +247,7 @@ void SendwichMakingView::IceCreamEffect() {
     held.setPosition(kParked);
     Sprite& rest = sprite("scoopRest");
     rest.run(sequence(show(), moveTo(0.2, P(1109, -146)), call([this] {
-                          holderHint(*this);
+                          holderHint(*this, spotIndex_);
                           sprite("scoopRest").setTag(kArmed);
                           sprite("scoopHeld").setRotation(0);
                           sprite("scoopEmpty").setOpacity(0);
@@ -322,18 +330,19 @@ void BottomDecoration::scooped() {
     k.parkProbe();
     k.LockInput(2);
     Sprite& held = v.sprite("scoopHeld");
-    held.run(sequence(together(moveTo(0.3, k.P(dip[0])), rotateTo(0.3, 10)),
-                      call([&v] { v.sprite("scoopHeld").setImage("IceCreamSpponMove_2.png"); }),
-                      together(moveTo(0.3, k.P(dip[1])), rotateTo(0.3, 0), call([&v, &ctx, spot] {
-                                   v.sprite(fmt::format("fill{}", spot + 1)).run(fadeTo(0.3, 255));
-                                   v.sprite("scoopFull").run(fadeTo(0.3, 255));
-                                   ctx.play("comb.mp3");
-                               })),
-                      call([&v] { v.sprite("scoopHeld").setImage("IceCreamSpponMove_1.png"); }),
-                      together(moveTo(0.3, k.P(1872, -124)), rotateTo(0.3, 50)), call([this] {
-                          view().sprite("scoopHeld").setTag(kArmed);
-                          waitingDragHint(k, {1883, -189}, {2219, -315}, 2, 30, 0.2);
-                      })));
+    held.run(sequence(
+        together(moveTo(0.3, k.P(dip[0])), rotateTo(0.3, 10)),
+        call([&v] { v.sprite("scoopHeld").setImage("IceCreamSpponMove_2.png"); }),
+        together(moveTo(0.3, k.P(dip[1])), rotateTo(0.3, 0), call([&v, &ctx, spot] {
+                     v.sprite(fmt::format("fill{}", spot + 1)).run(fadeTo(0.3, 255));
+                     v.sprite("scoopFull").run(fadeTo(0.3, 255));
+                     ctx.play("comb.mp3");
+                 })),
+        call([&v] { v.sprite("scoopHeld").setImage("IceCreamSpponMove_1.png"); }),
+        together(moveTo(0.3, k.P(1872, -124)), rotateTo(0.3, 50)), call([this, spot] {
+            view().sprite("scoopHeld").setTag(kArmed);
+            waitingDragHint(k, {1883, -189}, kCakeArrow[static_cast<std::size_t>(spot)] + kBowlToFinger, 2, 30, 0.2);
+        })));
 }
 
 void BottomDecoration::dropped() {
@@ -374,7 +383,7 @@ void BottomDecoration::dropped() {
                      k.ToolCompleteParticle(k.P(kLandedBurst[s]));
                      sv.spotIndex_ = spot + 1;
                      if (sv.spotIndex_ < SendwichMakingView::kSpots) {
-                         holderHint(k);
+                         holderHint(k, sv.spotIndex_);
                          return;
                      }
                      // The third scoop is down: the box goes and the knife comes.

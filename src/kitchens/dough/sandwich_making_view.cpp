@@ -252,7 +252,8 @@ void TopLayer::enter() {
     top.run(sequence(delay(0.5), show(),
                      together(rotateTo(0.5, 0), moveTo(0.5, k.P(1867, -420)), call([&ctx] { ctx.play(kToolSound); })),
                      call([this] {
-                         delayedDragHint(k, {{1855, -455}, {2257, -342}, 1, 0}, 0.5,
+                         // The hand ends on the arrow's box, where the lifted layer is set down.
+                         delayedDragHint(k, {{1855, -455}, {2200, -290}, 1, 0}, 0.5,
                                          [this] { view().sprite("top").setTag(kArmed); });
                      })));
     v.sprite("dish").run(sequence(delay(0.5), show(), moveTo(0.5, k.P(1829, -435))));
