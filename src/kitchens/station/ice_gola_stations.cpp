@@ -221,7 +221,9 @@ private:
 
 constexpr int kToolHeld = 3;
 constexpr Vec2 kShapeTapHint{1306, 102};
-constexpr Vec2 kPressHintTo{926, 57};
+/// The press counts only with the finger right of x 1020 and the probe on the block: the hand
+/// ends there, inside the work (at (926, 57) it would stop short of it).
+constexpr Vec2 kPressHintTo{1120, 20};
 constexpr Vec2 kPressHintFrom{-50, 30};  ///< from the tool
 constexpr Vec2 kToolFromTouch{80, -50};
 constexpr Vec2 kProbeFromTouch{-135, 120};

@@ -93,7 +93,7 @@ DecorationTable JuiceMakingView::decorationTable() const {
                       .loopPutSound = false};
     const Vec2 icons[] = {{90, 540}, {90, 425}, {90, 310}, {90, 195}, {90, 80}};
     const Vec2 cameras[] = {{-2050, 600}, {-2200, 600}, {-2200, 600}, {-2200, 600}, {-2150, 600}};
-    const float zooms[] = {1.2f, 1.3f, 1.3f, 1.3f, 1.3f};
+    const float zooms[] = {1.2f, 1.2f, 1.2f, 1.2f, 1.2f};
     for (int c = 1; c <= 5; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
         t.categories.push_back({.icon = icons[i],
