@@ -16,6 +16,8 @@ namespace {
 constexpr double kCamera = 1;
 constexpr double kPanelPop = 0.5;
 constexpr double kSpeech = 2.5;
+/// The widest a speech may be on the judges' note, inside its dashed border (from 22 to 618).
+constexpr float kSpeechWidth = 540;
 constexpr double kVoteLock = 3.8;
 constexpr double kNextRound = 1;
 constexpr float kShiftOff = 1000;  ///< the entries wait this far beside the table, in world units
@@ -51,6 +53,9 @@ void ContestView::nextStageIn(double seconds) {
 void ContestView::speech(int line, Vec2 labelAt, int nextStage) {
     judgeLabel_->setText(judgeText_[static_cast<std::size_t>(line)]);
     judgeLabel_->setPosition(labelAt);
+    // The longest speech would run onto the note's dashed border: it is narrowed to stay inside.
+    judgeLabel_->setScale(1);
+    if (const float w = judgeLabel_->size().w; w > kSpeechWidth) judgeLabel_->setScale(kSpeechWidth / w);
     judgePanel_->run(sequence(scaleTo(kPanelPop, U_), delay(kSpeech - kPanelPop), call([this, nextStage] {
                                   judgeStage_ = nextStage;
                                   nextStageIn(0.5);
