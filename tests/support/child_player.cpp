@@ -102,6 +102,7 @@ void ChildPlayer::frame() {
         lastKey_.clear();
         sameCount_ = 0;
         lastDeedText_.clear();
+        lastHintText_.clear();
         lastNew_ = now;
         say("scene " + sceneName_);
     }
@@ -602,6 +603,7 @@ void ChildPlayer::acted(const std::string& key, Deed deed) {
     say(deed.what + " " + (deed.hint ? xy(deed.press) + " -> " + xy(deed.lift) : xy(deed.press)));
     // Told now, while the camera stands where it stood for the deed.
     lastDeedText_ = describe(deed);
+    if (deed.hint) lastHintText_ = lastDeedText_;
     tracks_.clear();
     if (sameCount_ > options_.sameTries && !stuck_) {
         stuck_ = true;
@@ -755,7 +757,9 @@ std::string ChildPlayer::report(const std::string& why) const {
                            k.value("decorating", false) ? ", decorating" : "");
     out += fmt::format(" ({}): ", why);
     if (lastDeedText_.empty()) return out + "it found nothing to do: no hand, arrow, or pulsing or lit button";
-    return out + "last " + lastDeedText_;
+    out += "last " + lastDeedText_;
+    if (!lastHintText_.empty() && lastHintText_ != lastDeedText_) out += "; before that, " + lastHintText_;
+    return out;
 }
 
 void ChildPlayer::say(const std::string& line) {

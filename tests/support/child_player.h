@@ -148,6 +148,7 @@ private:
     std::string lastKey_;
     int sameCount_ = 0;
     std::string lastDeedText_;
+    std::string lastHintText_;  ///< the last hand followed, or drag done again
     std::vector<std::string> did_;
     std::map<std::string, eng::Vec2> tips_;  ///< a picture's drawn tip, as a fraction of its size
 };
