@@ -44,7 +44,7 @@ void CakeKitchen::buildEquipmentFrom(std::span<const Piece> rows, std::initializ
 
 Vec2 CakeKitchen::closeUp(Vec2 camera, float zoom) const {
     const Vec2 unit = P(1, 1);
-    return camera + Vec2{corner().x * zoom / unit.x, corner().y * zoom / unit.y};
+    return camera + Vec2{corner().x * zoom / unit.x, 0};
 }
 
 std::vector<std::unique_ptr<Step>> CakeKitchen::mixSteps(const RecipeValues& r) {

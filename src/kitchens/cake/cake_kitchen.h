@@ -49,8 +49,9 @@ protected:
     std::vector<std::unique_ptr<kitchen::Step>> bakeSteps(const RecipeValues& values, std::function<void()> tinIsOut);
 
     /// A decoration close-up's camera, given for the 1136 x 640 frame, on the frame the game runs
-    /// in: moved by the play area's offset times the zoom, so that a taller or a wider frame shows
-    /// the product as far from the HUD and the panels as that frame does, as the stations do.
+    /// in: moved across by the play area's offset times the zoom, so that a wider frame shows the
+    /// product as far from the panels as that frame does, as the stations do. (The decoration
+    /// panels raise every close-up on a taller frame themselves: `DecorationPanels::framed`.)
     eng::Vec2 closeUp(eng::Vec2 camera, float zoom) const;
 
     kitchen::Layout layout_;

@@ -363,7 +363,9 @@ void WeddingCakeMakingView::decorationTap(Vec2 screen) {
         icon.run(sequence(scaleTo(kTierSquash, 0.9f * u, u), scaleTo(kTierSquash, u, 0.9f * u),
                           scaleTo(kTierSquash, u, u), call([this, t] {
                               camera().go(
-                                  {.to = P(closeUp(kTierCamera, kTierZoom)), .scale = kTierZoom * U(), .seconds = 1});
+                                  {.to = decoration().panels().framed(closeUp(kTierCamera, kTierZoom), kTierZoom * U()),
+                                   .scale = kTierZoom * U(),
+                                   .seconds = 1});
                               showTier(t);
                           })));
         return;
