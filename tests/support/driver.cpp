@@ -199,6 +199,7 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
                 stages.push_back(std::move(s));
             });
         if (!error.empty()) return fail(error);
+        if (stages.empty() && !stuck.empty()) return fail(stuck);
         json reply = ok();
         reply["stages"] = std::move(stages);
         reply["faults"] = std::move(faults);

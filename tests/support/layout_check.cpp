@@ -390,8 +390,11 @@ std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
     constexpr float step = 4;
     float x0 = both.maxX(), y0 = both.maxY(), x1 = both.x, y1 = both.y;
     int hits = 0;
-    for (float y = both.y + step / 2; y < both.maxY(); y += step)
-        for (float x = both.x + step / 2; x < both.maxX(); x += step) {
+    const int cols = static_cast<int>(std::ceil(both.w / step)), rows = static_cast<int>(std::ceil(both.h / step));
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const float x = both.x + step * (static_cast<float>(col) + 0.5f);
+            const float y = both.y + step * (static_cast<float>(row) + 0.5f);
             const eng::Vec2 p{x, y};
             if (under.alphaAt(p) < 0.5f || over.alphaAt(p) < 0.5f) continue;
             ++hits;
