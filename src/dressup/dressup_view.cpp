@@ -148,8 +148,16 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
                               .itemImage = kItemImage,
                               .categories = {},
                               .itemLock = 1.8};
-    for (int c = 1; c <= kCategories; ++c)
-        table.categories.push_back({kIconsAt[c - 1], category(c).camera, category(c).zoom});
+    // The panels raise a close-up on a screen taller than 16:9 by half the extra height, at its
+    // scale, to frame a product in the middle. The girl's close-ups frame her face under the coin
+    // and star panels, which stand against the top edge: each is lowered by as much again, so that
+    // it stands as the table has it on every shape.
+    const float taller = (m.ViewResolutionSize.h - m.screenSize.h) / 2;
+    for (int c = 1; c <= kCategories; ++c) {
+        const Category& k = category(c);
+        const Vec2 camera{k.camera.x, k.camera.y - k.zoom * U_ * taller / m.sy()};
+        table.categories.push_back({kIconsAt[c - 1], camera, k.zoom});
+    }
     panels_ = std::make_unique<kitchen::DecorationPanels>(
         kitchen::PanelHost{.ctx = ctx_,
                            .layer = *decorationLayer_,

@@ -31,7 +31,8 @@ RecipeValues recipeValues() { return {.scoopClampY = -827, .spoonPourClampY = -6
 constexpr int kOvenStation = 3;
 
 // The three tins: where each is poured into, where it stands on the oven's tray and at home, and
-// the hand's way to either.
+// the hand's way to either. A tin comes home where it stood before it went in (raised by 30 as the
+// door opens), not 30 lower, where the biggest would run off the bottom of a 16:9 screen.
 struct TinSpots {
     Vec2 pourArrow, bowlSpot, streamSpot;
     Vec2 trayArrow, traySpot;
@@ -45,7 +46,7 @@ constexpr TinSpots kTinSpots[kTins] = {
      {991, -270},
      {986, -326},
      {1194, -630},
-     {1192, -697},
+     {1192, -667},
      {{1198, -686}, {992, -355}, 1, 0},
      {{992, -355}, {1198, -686}, 1, 0}},
     {{989, -590},
@@ -54,7 +55,7 @@ constexpr TinSpots kTinSpots[kTins] = {
      {835, -260},
      {837, -315},
      {989, -610},
-     {988, -706},
+     {988, -676},
      {{988, -685}, {826, -345}, 1, 0},
      {{826, -365}, {988, -685}, 1, 0}},
     {{732, -552},
@@ -63,7 +64,7 @@ constexpr TinSpots kTinSpots[kTins] = {
      {913, -340},
      {913, -390},
      {732, -572},
-     {732, -702},
+     {732, -672},
      {{740, -672}, {915, -425}, 1, 0},
      {{915, -443}, {740, -655}, 1, 0}},
 };
