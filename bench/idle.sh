@@ -40,6 +40,12 @@ stretch() {
   echo "$1 $(echo "scale=2; ($after - $before) / $tick / $secs" | bc) cores"
 }
 
+# SHOT=PREFIX: the screen at the end of the map's and the kitchen's stretch, as PREFIX-map.png and
+# PREFIX-kitchen.png.
+shot() {
+  if [ -n "${SHOT:-}" ]; then xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT-$1.png"; fi
+}
+
 picture() {
   PICTURE_WIDTH=$width PICTURE_HEIGHT=$height love "$here/still_picture" "$here/../docs/screenshots/map.png" \
     >/dev/null 2>&1 &
@@ -71,13 +77,13 @@ sleep 4
 touch 1  # the title's
 sleep 6
 stretch map "$game"
+shot map
 touch 2  # the cake shop
 sleep 3
 touch 3  # its popup: into the kitchen
 sleep 30 # the customer's order, the walk to the stove; then the hint hand taps at the chocolate
 stretch kitchen_waiting "$game"
-# SHOT=FILE.png: the screen as it is then.
-if [ -n "${SHOT:-}" ]; then xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"; fi
+shot kitchen
 kill "$game"
 wait "$game" 2>/dev/null || true
 
