@@ -62,7 +62,7 @@ picture still_picture
 mapfile -t touches < <("$here/idle_touches.py" "$build/velquist-drive" "$size")
 # A player who has pressed Play once, so that the tutorial is over.
 "$build/velquist-drive" --save-dir "$work" --returning </dev/null >/dev/null 2>&1
-"$build/velquist" --save-dir "$work" --size "$size" >/dev/null 2>&1 &
+"$build/velquist" --save-dir "$work" --size "$size" >"${GAME_LOG:-/dev/null}" 2>&1 &
 game=$!
 pids+=("$game")
 window=$(xdotool search --sync --pid "$game" | head -1)
