@@ -2,9 +2,9 @@
 # The processor the game uses while nothing happens, in a real window on a private virtual X
 # display (software GL), beside a reference measured the same way in the same run: a still
 # full-screen picture shown at 60 frames a second by LÖVE (Debian's `love`, installed if missing;
-# bench/still_picture is its program). Stretches, each SECONDS long, in this order: the picture,
-# the game idle on the map, the game in the cake kitchen waiting for its first touch (its hint
-# hand looping), the picture again. Prints the cores each used (CPU seconds over wall seconds,
+# the few lines it runs are written out below). Stretches, each SECONDS long, in this order: the
+# picture, the game idle on the map, the game in the cake kitchen waiting for its first touch (its
+# hint hand looping), the picture again. Prints the cores each used (CPU seconds over wall seconds,
 # all threads). The touches that lead there are found by the driver (bench/idle_touches.py).
 # Usage: bench/idle.sh [BUILD_FOLDER] [SECONDS] [WIDTHxHEIGHT]
 set -euo pipefail
@@ -40,8 +40,60 @@ stretch() {
   echo "$1 $(echo "scale=2; ($after - $before) / $tick / $secs" | bc) cores"
 }
 
+# SHOT=PREFIX: the screen at the end of the map's and the kitchen's stretch, as PREFIX-map.png and
+# PREFIX-kitchen.png.
+shot() {
+  if [ -n "${SHOT:-}" ]; then xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT-$1.png"; fi
+}
+
+mkdir "$work/still"
+cat >"$work/still/main.lua" <<'LUA'
+-- A still picture filling the window, drawn at 60 frames a second.
+local picture
+function love.load(args)
+  -- Read from anywhere: love's own file functions see only its folders.
+  local file = assert(io.open(args[1], "rb"))
+  local bytes = file:read("*a")
+  file:close()
+  picture = love.graphics.newImage(love.image.newImageData(love.filesystem.newFileData(bytes, "picture.png")))
+end
+function love.draw()
+  local w, h = love.graphics.getDimensions()
+  love.graphics.draw(picture, 0, 0, 0, w / picture:getWidth(), h / picture:getHeight())
+end
+function love.run()
+  if love.load then love.load(love.arg.parseGameArguments(arg), arg) end
+  love.timer.step()
+  local next = love.timer.getTime()
+  return function()
+    love.event.pump()
+    for name, a in love.event.poll() do
+      if name == "quit" then return a or 0 end
+    end
+    love.timer.step()
+    love.graphics.origin()
+    love.graphics.clear(0, 0, 0)
+    love.draw()
+    love.graphics.present()
+    next = next + 1 / 60
+    local wait = next - love.timer.getTime()
+    if wait > 0 then love.timer.sleep(wait) else next = love.timer.getTime() end
+  end
+end
+LUA
+cat >"$work/still/conf.lua" <<'LUA'
+function love.conf(t)
+  t.window.width = tonumber(os.getenv("PICTURE_WIDTH") or "1136")
+  t.window.height = tonumber(os.getenv("PICTURE_HEIGHT") or "640")
+  t.window.vsync = 0
+  t.modules.audio = false
+  t.modules.sound = false
+  t.modules.joystick = false
+end
+LUA
+
 picture() {
-  PICTURE_WIDTH=$width PICTURE_HEIGHT=$height love "$here/still_picture" "$here/../docs/screenshots/map.png" \
+  PICTURE_WIDTH=$width PICTURE_HEIGHT=$height love "$work/still" "$here/../docs/screenshots/map.png" \
     >/dev/null 2>&1 &
   local p=$!
   pids+=("$p")
@@ -56,7 +108,7 @@ picture still_picture
 mapfile -t touches < <("$here/idle_touches.py" "$build/velquist-drive" "$size")
 # A player who has pressed Play once, so that the tutorial is over.
 "$build/velquist-drive" --save-dir "$work" --returning </dev/null >/dev/null 2>&1
-"$build/velquist" --save-dir "$work" --size "$size" >/dev/null 2>&1 &
+"$build/velquist" --save-dir "$work" --size "$size" >"${GAME_LOG:-/dev/null}" 2>&1 &
 game=$!
 pids+=("$game")
 window=$(xdotool search --sync --pid "$game" | head -1)
@@ -71,13 +123,13 @@ sleep 4
 touch 1  # the title's
 sleep 6
 stretch map "$game"
+shot map
 touch 2  # the cake shop
 sleep 3
 touch 3  # its popup: into the kitchen
 sleep 30 # the customer's order, the walk to the stove; then the hint hand taps at the chocolate
 stretch kitchen_waiting "$game"
-# SHOT=FILE.png: the screen as it is then.
-if [ -n "${SHOT:-}" ]; then xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SHOT"; fi
+shot kitchen
 kill "$game"
 wait "$game" 2>/dev/null || true
 

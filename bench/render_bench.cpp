@@ -175,13 +175,13 @@ struct BareLoop {
 };
 
 /// The renderer as the window's loop uses it: the frame drawn, then presented.
-void drawWithRenderer(benchmark::State& state, Frames& frames) {
+void drawWithRenderer(benchmark::State& state, Frames& frames, bool present = true) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
     double redrawn = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         w.renderer->draw(frames.nextFrame());
-        w.renderer->present();
+        if (present) w.renderer->present();
         glFinish();
         redrawn += static_cast<double>(w.renderer->frameStats().pixels) / (kWidth * kHeight);
     }
@@ -203,6 +203,7 @@ void drawBare(benchmark::State& state, Frames& frames) {
 
 void RendererDraw(benchmark::State& state) { drawWithRenderer(state, world().allMoving); }
 void BareGlDraw(benchmark::State& state) { drawBare(state, world().allMoving); }
+void RendererDrawNotPresented(benchmark::State& state) { drawWithRenderer(state, world().allMoving, false); }
 void RendererDrawTwentyMoving(benchmark::State& state) { drawWithRenderer(state, world().twentyMoving); }
 void BareGlDrawTwentyMoving(benchmark::State& state) { drawBare(state, world().twentyMoving); }
 
@@ -221,6 +222,11 @@ void UpdateDrawListAndRender(benchmark::State& state) {
 // Interleaved, so that a busy machine slows both the same way.
 BENCHMARK(RendererDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BareGlDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RendererDrawNotPresented)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(RendererDrawTwentyMoving)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)

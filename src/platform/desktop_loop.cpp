@@ -115,8 +115,9 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
         for (int i = 0; i < steps; ++i) engine.frame(FrameClock::kStep);
         engine.draw(list);
         renderer.draw(list);
-        // A frame that changed nothing is not presented: the window keeps showing the last one.
-        if (renderer.present()) window.swap();
+        // A frame that changed nothing is not presented: the window keeps showing the last one. On
+        // a software GL only the rectangles drawn again are copied to the screen.
+        if (renderer.present(window.showsRectangles())) window.show(renderer.presented());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace desktop {
 
@@ -323,8 +324,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &partialIbo_);
     for (unsigned* fb : {&frameBuffer_, &checkBuffer_})
         if (*fb) glDeleteFramebuffers(1, fb);
-    for (unsigned* rb : {&frameColour_, &checkColour_})
-        if (*rb) glDeleteRenderbuffers(1, rb);
+    for (unsigned* texture : {&frameColour_, &checkColour_})
+        if (*texture) glDeleteTextures(1, texture);
     glDeleteVertexArrays(1, &vao_);
     glDeleteProgram(program_);
 }
@@ -725,7 +726,7 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
         stats_ = {FrameStats::Kind::whole, 1, std::int64_t{mapping_.drawableWidth} * mapping_.drawableHeight};
         uploadVertices();
         drawWhole();
-        unpresented_ = true;
+        unpresented_ = unpresentedWhole_ = true;
     } else if (rects.empty()) {
         stats_ = {FrameStats::Kind::unchanged, 0, 0};
     } else {
@@ -734,6 +735,8 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
         uploadVertices();
         drawPartial(rects);
         unpresented_ = true;
+        unpresentedRects_.insert(unpresentedRects_.end(), rects.begin(), rects.end());
+        if (unpresentedRects_.size() > 4 * kMostRects) unpresentedWhole_ = true;
     }
     wholeNext_ = false;
     drawn_.swap(lastDrawn_);
@@ -750,19 +753,38 @@ bool GlRenderer::Drawn::operator==(const Drawn& o) const {
 
 void GlRenderer::ensureTarget(unsigned& framebuffer, unsigned& colour, int& width, int& height) {
     if (framebuffer && width == mapping_.drawableWidth && height == mapping_.drawableHeight) return;
-    if (!framebuffer) {
-        glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &colour);
-    }
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    // A texture, not a renderbuffer: the frame goes to the window as a quad, which software GL
+    // draws on all its threads, where a blit to the window's own format takes one.
+    if (colour) glDeleteTextures(1, &colour);
+    glGenTextures(1, &colour);
     width = mapping_.drawableWidth;
     height = mapping_.drawableHeight;
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the frame target cannot be made");
     if (&framebuffer == &frameBuffer_) wholeNext_ = true;
+}
+
+void GlRenderer::ensureIndices(std::size_t quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    if (quads <= indexQuads_) return;
+    indexQuads_ = std::max({quads, indexQuads_ * 2, std::size_t{64}});
+    std::vector<GLuint> indices;
+    indices.reserve(indexQuads_ * 6);
+    for (GLuint q = 0; q < indexQuads_; ++q) {
+        const GLuint v = q * 4;
+        for (GLuint k : {v, v + 1, v + 2, v, v + 2, v + 3}) indices.push_back(k);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 bool GlRenderer::findChanges(std::vector<Box>& rects) {
@@ -894,19 +916,7 @@ void GlRenderer::drawWhole() {
     if (batches_.empty()) return;
     bindDrawState();
 
-    const std::size_t quads = vertices_.size() / 4;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    if (quads > indexQuads_) {
-        indexQuads_ = std::max(quads, indexQuads_ * 2);
-        std::vector<GLuint> indices;
-        indices.reserve(indexQuads_ * 6);
-        for (GLuint q = 0; q < indexQuads_; ++q) {
-            const GLuint v = q * 4;
-            for (GLuint k : {v, v + 1, v + 2, v, v + 2, v + 3}) indices.push_back(k);
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                     GL_STATIC_DRAW);
-    }
+    ensureIndices(vertices_.size() / 4);
 
     std::uint16_t scissorFor = 0;
     for (const Batch& b : batches_) {
@@ -979,21 +989,53 @@ void GlRenderer::drawPartial(const std::vector<Box>& rects) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
 }
 
-bool GlRenderer::present() {
+bool GlRenderer::present(bool framebufferKept) {
     if (!unpresented_ || !frameBuffer_) return false;
+    presented_.clear();
+    if (!framebufferKept || unpresentedWhole_) {
+        presented_.push_back({0, 0, frameWidth_, frameHeight_});
+    } else {
+        for (const Box& r : unpresentedRects_) presented_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    // Each rectangle a quad of the frame's texture on the same pixels: sampled at the texels'
+    // centres, unblended, a copy.
+    std::vector<Vertex> quads;
+    const float w = static_cast<float>(frameWidth_), h = static_cast<float>(frameHeight_);
+    for (const ViewMapping::PixelBox& r : presented_) {
+        const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y), x1 = static_cast<float>(r.x + r.w),
+                    y1 = static_cast<float>(r.y + r.h);
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+            quads.push_back({x, y, x / w, y / h, 255, 255, 255, 255});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frameWidth_, frameHeight_);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glDisable(GL_BLEND);
+    glUseProgram(program_);
+    glUniform2f(visibleLocation_, w, h);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Vertex)), quads.data(), GL_STREAM_DRAW);
+    ensureIndices(presented_.size());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, frameColour_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presented_.size() * 6), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
-    unpresented_ = false;
+    unpresented_ = unpresentedWhole_ = false;
+    unpresentedRects_.clear();
     return true;
 }
 
 void GlRenderer::invalidate() {
     wholeNext_ = true;
-    unpresented_ = true;
+    unpresented_ = unpresentedWhole_ = true;
+}
+
+Picture GlRenderer::readPresented() const {
+    Picture p = readFrom(0, mapping_.drawableWidth, mapping_.drawableHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    return p;
 }
 
 Picture GlRenderer::readWholeRedraw() {

@@ -45,8 +45,12 @@ public:
     /// Draw calls made by the last `draw`.
     int drawCalls() const { return drawCalls_; }
     /// Copies the frame to the window's framebuffer if it has changed since it was last presented
-    /// (or `invalidate` was called); true when it did, and the window should swap.
-    bool present();
+    /// (or `invalidate` was called); true when it did, and the window should show it. When the
+    /// window keeps its framebuffer between frames (it shows changed rectangles alone, without
+    /// swapping), only the rectangles drawn again since are copied.
+    bool present(bool framebufferKept = false);
+    /// What the last `present` copied, in pixels of the drawable, origin bottom left.
+    const std::vector<ViewMapping::PixelBox>& presented() const { return presented_; }
     /// The next frame is drawn whole and presented: the window's contents were lost (exposed,
     /// a context reset) or cannot be trusted.
     void invalidate();
@@ -77,6 +81,8 @@ public:
 
     /// The frame as it is now, row 0 at the top.
     Picture readPixels() const;
+    /// The window's framebuffer as it is now (what `present` copied to it), row 0 at the top.
+    Picture readPresented() const;
     /// The last frame drawn again whole, into a target of its own, and read: what the frame
     /// target must hold after every `draw`. The frame target and what the next `draw` compares
     /// with are left alone.
@@ -151,6 +157,8 @@ private:
     void drawPartial(const std::vector<Box>& rects);
     void bindDrawState();
     void uploadVertices();
+    /// Makes the index buffer (bound by this) hold at least `quads` quads.
+    void ensureIndices(std::size_t quads);
     /// Makes the frame target (or the one `readWholeRedraw` uses) match the drawable's size.
     void ensureTarget(unsigned& framebuffer, unsigned& colour, int& width, int& height);
     void freeTexture(eng::TextureId id);
@@ -214,8 +222,11 @@ private:
     unsigned checkBuffer_ = 0, checkColour_ = 0;
     int checkWidth_ = 0, checkHeight_ = 0;
     bool partial_ = true;
-    bool wholeNext_ = true;    ///< the last frame's pixels cannot be built on
-    bool unpresented_ = true;  ///< drawn since the last `present`
+    bool wholeNext_ = true;         ///< the last frame's pixels cannot be built on
+    bool unpresented_ = true;       ///< drawn since the last `present`
+    bool unpresentedWhole_ = true;  ///< and all of it, or only `unpresentedRects_`
+    std::vector<Box> unpresentedRects_;
+    std::vector<ViewMapping::PixelBox> presented_;
     FrameStats stats_;
 
     // Decoding ahead of use. Workers only decode; GL work stays on this thread.

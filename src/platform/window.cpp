@@ -1,10 +1,13 @@
 #include "window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace desktop {
@@ -36,6 +39,48 @@ bool startVideo(const char* driver) {
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// On X with GLX and a software GL, the function that copies a rectangle of the back buffer to
+/// the window (GLX_MESA_copy_sub_buffer), and the display and drawable of the current context.
+struct RectangleCopy {
+    void (*copy)(void*, unsigned long, int, int, int, int) = nullptr;
+    void* display = nullptr;
+    unsigned long drawable = 0;
+};
+
+RectangleCopy findRectangleCopy() {
+    RectangleCopy none;
+    // Only GLX has it, and only if SDL loaded it: a library already in the process.
+    void* glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!glx) glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!glx) return none;
+    using ProcAddress = void* (*)(const unsigned char*);
+    using CurrentContext = void* (*)();
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using ClientString = const char* (*)(void*, int);
+    const auto find = [&](const char* name) { return dlsym(glx, name); };
+    const auto procAddress = reinterpret_cast<ProcAddress>(find("glXGetProcAddressARB"));
+    const auto context = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto clientString = reinterpret_cast<ClientString>(find("glXGetClientString"));
+    dlclose(glx);  // SDL holds it
+    if (!procAddress || !context || !display || !drawable || !clientString || !context()) return none;
+    constexpr int kExtensions = 3;  // GLX_EXTENSIONS
+    const char* extensions = clientString(display(), kExtensions);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return none;
+    // A GPU swaps whole frames for next to nothing, in step with the display; only a rasteriser
+    // on the processor gains from copying less.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || (!std::strstr(renderer, "llvmpipe") && !std::strstr(renderer, "softpipe"))) return none;
+    RectangleCopy r;
+    r.copy =
+        reinterpret_cast<decltype(r.copy)>(procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    r.display = display();
+    r.drawable = drawable();
+    return r.copy && r.drawable ? r : none;
 }
 
 }  // namespace
@@ -111,8 +156,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     } else {
         SDL_GL_SetSwapInterval(0);
     }
-    spdlog::debug("window: driver {}, {}x{} points, {}x{} pixels, vsync {}", SDL_GetCurrentVideoDriver(), w->width(),
-                  w->height(), w->drawableWidth(), w->drawableHeight(), w->vsync_);
+    if (!w->offscreen_ && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        const RectangleCopy copy = findRectangleCopy();
+        w->copyRectangle_ = copy.copy;
+        w->display_ = copy.display;
+        w->drawable_ = copy.drawable;
+    }
+    spdlog::debug("window: driver {}, {}x{} points, {}x{} pixels, vsync {}, shows rectangles {}",
+                  SDL_GetCurrentVideoDriver(), w->width(), w->height(), w->drawableWidth(), w->drawableHeight(),
+                  w->vsync_, w->copyRectangle_ != nullptr);
     return w;
 }
 
@@ -157,5 +209,11 @@ bool Window::visible() const {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::show(const std::vector<ViewMapping::PixelBox>& rectangles) {
+    if (!copyRectangle_) return swap();
+    // Each copy flushes the drawing first.
+    for (const ViewMapping::PixelBox& r : rectangles) copyRectangle_(display_, drawable_, r.x, r.y, r.w, r.h);
+}
 
 }  // namespace desktop

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "view_mapping.h"
 
 struct SDL_Window;
 
@@ -43,6 +46,13 @@ public:
     bool visible() const;
 
     void swap();
+    /// True when the window can show rectangles of its framebuffer alone, which it then keeps
+    /// between frames: a software GL that draws every pixel on the processor, where copying a
+    /// whole frame to the screen each time costs more than drawing what changed.
+    bool showsRectangles() const { return copyRectangle_ != nullptr; }
+    /// Shows these rectangles of the framebuffer (pixels, origin bottom left) if it can, or
+    /// swaps.
+    void show(const std::vector<ViewMapping::PixelBox>& rectangles);
     SDL_Window* sdl() const { return window_; }
 
 private:
@@ -51,6 +61,10 @@ private:
     void* context_ = nullptr;
     bool offscreen_ = false;
     bool vsync_ = false;
+    // The window system's way to copy a rectangle of the back buffer to the screen, if any.
+    void (*copyRectangle_)(void*, unsigned long, int, int, int, int) = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
 };
 
 }  // namespace desktop

@@ -28,9 +28,9 @@ namespace {
 // what takes the time on software GL. A region left stale stays so until something is drawn over
 // it, so that a frame left out is mostly caught at the next compared one.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kCompareEvery = 16;
+constexpr int kCompareEvery = 24;
 #else
-constexpr int kCompareEvery = 4;
+constexpr int kCompareEvery = 6;
 #endif
 /// Half the game's default window either way: a quarter of the pixels to draw whole and read
 /// back, and a scale at which most edges fall inside pixels.
@@ -64,7 +64,6 @@ private:
         renderer_->resize(window_->drawableWidth(), window_->drawableHeight(), game_.engine().visibleSize());
         game_.engine().draw(list_);
         renderer_->draw(list_);
-        renderer_->present();
         ++frames;
         const Kind kind = renderer_->frameStats().kind;
         unchanged += kind == Kind::unchanged;

@@ -425,11 +425,17 @@ TEST(GlRenderer, OnlyWhatChangedIsDrawnAgainYetEveryFrameIsAsIfDrawnWhole) {
         if (step.kind == Kind::partial) {
             EXPECT_LT(o.renderer->frameStats().pixels, 331 * 200 / 3) << "more redrawn than the change";
         }
-        EXPECT_EQ(o.renderer->present(), step.kind != Kind::unchanged);
-        EXPECT_FALSE(o.renderer->present()) << "presented twice";
+        // Presented to a framebuffer that keeps what it was given, only what was drawn again is
+        // copied, and it shows the frame.
+        EXPECT_EQ(o.renderer->present(true), step.kind != Kind::unchanged);
+        EXPECT_FALSE(o.renderer->present(true)) << "presented twice";
+        if (step.kind == Kind::partial) {
+            EXPECT_EQ(o.renderer->presented().size(), static_cast<std::size_t>(o.renderer->frameStats().rects));
+        }
         const Picture frame = o.renderer->readPixels(), whole = o.renderer->readWholeRedraw();
         ASSERT_EQ(frame.pixels.size(), whole.pixels.size());
         EXPECT_EQ(differing(frame, whole), 0u);
+        EXPECT_EQ(differing(o.renderer->readPresented(), frame), 0u) << "the window does not show the frame";
     }
 
     // A window exposed, or drawn whole on request: the frame is drawn whole and presented.
