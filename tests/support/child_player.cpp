@@ -283,6 +283,39 @@ std::optional<Vec2> ChildPlayer::onlyButton() {
     return buttons.front();
 }
 
+std::optional<Vec2> ChildPlayer::onlyUnlocked() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    // Panels drawn alike side by side, each a choice; a lock drawn over one closes it.
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<std::size_t>> families;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
+            continue;
+        families[{n.node->parent(), stem(n.content)}].push_back(i);
+    }
+    for (const auto& [key, members] : families) {
+        if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
+        std::vector<Vec2> open;
+        bool anyLocked = false;
+        for (const std::size_t i : members) {
+            const Vec2 c = nodes[i].box.centre();
+            bool locked = false;
+            for (std::size_t j = i + 1; j < nodes.size() && !locked; ++j)
+                locked = nodes[j].shown && nodes[j].opacity > 0 && nodes[j].content.find("Lock") != std::string::npos &&
+                         nodes[j].box.contains(c);
+            anyLocked = anyLocked || locked;
+            if (!locked && screen.contains(c) && eng::withinClipping(*nodes[i].node, c)) open.push_back(c);
+        }
+        if (!anyLocked || open.size() != 1) continue;
+        const auto tried = triedButtons_.find(placeKey(open.front()));
+        if (tried != triedButtons_.end() && tried->second >= 2) continue;
+        return open.front();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> ChildPlayer::popupFront() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
@@ -669,6 +702,12 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         if (const auto button = onlyButton()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the popup's only button");
+            wait(1);
+            continue;
+        }
+        if (const auto choice = onlyUnlocked()) {
+            ++triedButtons_[placeKey(*choice)];
+            tap(*choice, "tapped the one choice not locked");
             wait(1);
             continue;
         }
