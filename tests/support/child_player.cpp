@@ -316,6 +316,28 @@ std::optional<Vec2> ChildPlayer::onlyUnlocked() {
     return std::nullopt;
 }
 
+std::optional<Vec2> ChildPlayer::twinButtons() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::map<std::string, std::vector<Vec2>> seen;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity < 128 || n.box.w < 30 || !screen.contains(n.box.centre())) continue;
+        if (n.content.find("Btn") == std::string::npos && n.content.find("Button") == std::string::npos) continue;
+        if (isClose(n.content) || !eng::withinClipping(*n.node, n.box.centre())) continue;
+        seen[n.content].push_back(n.box.centre());
+    }
+    for (auto& [image, at] : seen) {
+        if (at.size() < 2) continue;
+        // Either will do: the child takes the first it sees, reading from the left.
+        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        for (const Vec2 c : at) {
+            const auto tried = triedButtons_.find(placeKey(c));
+            if (tried == triedButtons_.end() || tried->second < 2) return c;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> ChildPlayer::popupFront() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
@@ -742,6 +764,12 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         if (!marks.empty()) {
             tap(marks.front().target, "tapped beyond the arrow's tip");
             wait(0.5);
+            continue;
+        }
+        if (const auto button = twinButtons()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped one of a pair of like buttons");
+            wait(1);
             continue;
         }
         if (const auto button = pulsingOrLit()) {

@@ -111,6 +111,8 @@ private:
     std::optional<eng::Vec2> cameIn();
     /// Of choices drawn alike (numbered pictures of one stem) where locks close some, the one open.
     std::optional<eng::Vec2> onlyUnlocked();
+    /// The same button drawn twice or more (a choice of equals, as a vote): the first from the left.
+    std::optional<eng::Vec2> twinButtons();
     /// With a popup open (its close button shows), the index in drawing order from which things
     /// are in front of it: what lies under a popup cannot be touched, so it is not there for a child.
     std::optional<std::size_t> popupFront();
