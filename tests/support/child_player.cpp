@@ -225,10 +225,14 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
     const auto nodes = game_.visibleNodes();
     std::vector<Vec2> candidates;
     std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
-    for (const NodeView& n : nodes) {
+    // What a popup's panel covers is not seen.
+    const std::optional<std::size_t> panel = frontPanel();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
         if (!screen.contains(n.box.centre())) continue;
+        if (panel && i < *panel && nodes[*panel].box.contains(n.box.centre())) continue;
         auto t = tracks_.find(n.node);
         if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4) candidates.push_back(n.box.centre());
         families[{n.node->parent(), stem(n.content)}].push_back(&n);
@@ -251,22 +255,29 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
                              [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
 }
 
-std::optional<Vec2> ChildPlayer::onlyButton() {
+std::optional<std::size_t> ChildPlayer::frontPanel() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     const auto nodes = game_.visibleNodes();
-    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
-    std::size_t panel = nodes.size();
+    std::optional<std::size_t> panel;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
         const float share = n.box.w * n.box.h / (v.w * v.h);
         if (share >= 0.15f && share <= 0.9f) panel = i;
     }
-    if (panel == nodes.size()) return std::nullopt;
+    return panel;
+}
+
+std::vector<std::pair<Vec2, float>> ChildPlayer::panelButtons() {
+    const auto nodes = game_.visibleNodes();
+    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
+    const std::optional<std::size_t> front = frontPanel();
+    if (!front) return {};
+    const std::size_t panel = *front;
     const Rect frame = nodes[panel].box;
     const eng::Node* group = nodes[panel].node->parent();
-    std::vector<Vec2> buttons;
+    std::vector<std::pair<Vec2, float>> buttons;
     for (std::size_t i = panel + 1; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !frame.contains(n.box.centre())) continue;
@@ -275,12 +286,33 @@ std::optional<Vec2> ChildPlayer::onlyButton() {
         for (const eng::Node* up = n.node->parent(); up && !withPanel; up = up->parent()) withPanel = up == group;
         if (!withPanel) continue;
         if (n.content.find("Btn") != std::string::npos || n.content.find("Button") != std::string::npos)
-            buttons.push_back(n.box.centre());
+            buttons.emplace_back(n.box.centre(), isClose(n.content) ? 0.0f : n.box.w * n.box.h);
     }
+    return buttons;
+}
+
+std::optional<Vec2> ChildPlayer::onlyButton() {
+    const auto buttons = panelButtons();
     if (buttons.size() != 1) return std::nullopt;
-    const auto tried = triedButtons_.find(placeKey(buttons.front()));
+    const auto tried = triedButtons_.find(placeKey(buttons.front().first));
     if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
-    return buttons.front();
+    return buttons.front().first;
+}
+
+std::optional<Vec2> ChildPlayer::largestButton() {
+    auto buttons = panelButtons();
+    std::erase_if(buttons, [&](const auto& b) {
+        const auto tried = triedButtons_.find(placeKey(b.first));
+        return b.second == 0 || (tried != triedButtons_.end() && tried->second >= 2);
+    });
+    if (buttons.size() < 2) return std::nullopt;
+    // The biggest invites most; of equals, the first from the left.
+    return std::min_element(buttons.begin(), buttons.end(),
+                            [](const auto& a, const auto& b) {
+                                if (std::abs(a.second - b.second) > 1) return a.second > b.second;
+                                return a.first.x < b.first.x;
+                            })
+        ->first;
 }
 
 std::optional<Vec2> ChildPlayer::onlyUnlocked() {
@@ -775,6 +807,12 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         if (const auto button = pulsingOrLit()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");
+            wait(1);
+            continue;
+        }
+        if (const auto button = largestButton()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped the popup's largest button");
             wait(1);
             continue;
         }

@@ -108,6 +108,12 @@ private:
     eng::Vec2 drawnTip(const std::string& image);
     std::optional<eng::Vec2> pulsingOrLit();
     std::optional<eng::Vec2> onlyButton();
+    /// The frontmost panel that covers a good part of the screen (a popup's), in drawing order.
+    std::optional<std::size_t> frontPanel();
+    /// The buttons drawn with that panel, with their areas (a close button's counts as 0).
+    std::vector<std::pair<eng::Vec2, float>> panelButtons();
+    /// Of a popup's several buttons, none inviting more than another: the largest.
+    std::optional<eng::Vec2> largestButton();
     std::optional<eng::Vec2> cameIn();
     /// Of choices drawn alike (numbered pictures of one stem) where locks close some, the one open.
     std::optional<eng::Vec2> onlyUnlocked();
