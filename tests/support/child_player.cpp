@@ -47,6 +47,9 @@ constexpr std::size_t kDeeds = 40;
 
 bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
 
+/// A popup's way out: the cross drawn on its corner.
+bool isClose(const std::string& image) { return image.find("Close") != std::string::npos; }
+
 /// Places a few units apart are one place.
 std::pair<int, int> placeKey(Vec2 p) { return {static_cast<int>(p.x / 8), static_cast<int>(p.y / 8)}; }
 
@@ -278,6 +281,62 @@ std::optional<Vec2> ChildPlayer::onlyButton() {
     const auto tried = triedButtons_.find(placeKey(buttons.front()));
     if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
     return buttons.front();
+}
+
+std::optional<Vec2> ChildPlayer::onlyUnlocked() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    // Panels drawn alike side by side, each a choice; a lock drawn over one closes it.
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<std::size_t>> families;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
+            continue;
+        families[{n.node->parent(), stem(n.content)}].push_back(i);
+    }
+    for (const auto& [key, members] : families) {
+        if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
+        std::vector<Vec2> open;
+        bool anyLocked = false;
+        for (const std::size_t i : members) {
+            const Vec2 c = nodes[i].box.centre();
+            bool locked = false;
+            for (std::size_t j = i + 1; j < nodes.size() && !locked; ++j)
+                locked = nodes[j].shown && nodes[j].opacity > 0 && nodes[j].content.find("Lock") != std::string::npos &&
+                         nodes[j].box.contains(c);
+            anyLocked = anyLocked || locked;
+            if (!locked && screen.contains(c) && eng::withinClipping(*nodes[i].node, c)) open.push_back(c);
+        }
+        if (!anyLocked || open.size() != 1) continue;
+        const auto tried = triedButtons_.find(placeKey(open.front()));
+        if (tried != triedButtons_.end() && tried->second >= 2) continue;
+        return open.front();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ChildPlayer::popupFront() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    std::optional<std::size_t> front;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity < 128 || n.box.w < 30 || !isClose(n.content)) continue;
+        if (screen.contains(n.box.centre())) front = i;
+    }
+    return front;
+}
+
+std::optional<Vec2> ChildPlayer::closeButton() {
+    const auto front = popupFront();
+    if (!front) return std::nullopt;
+    const auto nodes = game_.visibleNodes();
+    const Vec2 at = nodes[*front].box.centre();
+    const auto tried = triedButtons_.find(placeKey(at));
+    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
+    return at;
 }
 
 std::optional<Vec2> ChildPlayer::cameIn() {
@@ -645,6 +704,28 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             tap(*button, "tapped the popup's only button");
             wait(1);
             continue;
+        }
+        if (const auto choice = onlyUnlocked()) {
+            ++triedButtons_[placeKey(*choice)];
+            tap(*choice, "tapped the one choice not locked");
+            wait(1);
+            continue;
+        }
+        // A popup open: what lies under it cannot be touched. What invites in front of it, or
+        // else its close button.
+        if (popupFront()) {
+            if (const auto button = pulsingOrLit()) {
+                ++triedButtons_[placeKey(*button)];
+                tap(*button, "tapped the pulsing or lit button");
+                wait(1);
+                continue;
+            }
+            if (const auto close = closeButton()) {
+                ++triedButtons_[placeKey(*close)];
+                tap(*close, "closed the popup");
+                wait(1.5);
+                continue;
+            }
         }
         const auto marks = arrows();
         if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {

@@ -109,6 +109,13 @@ private:
     std::optional<eng::Vec2> pulsingOrLit();
     std::optional<eng::Vec2> onlyButton();
     std::optional<eng::Vec2> cameIn();
+    /// Of choices drawn alike (numbered pictures of one stem) where locks close some, the one open.
+    std::optional<eng::Vec2> onlyUnlocked();
+    /// With a popup open (its close button shows), the index in drawing order from which things
+    /// are in front of it: what lies under a popup cannot be touched, so it is not there for a child.
+    std::optional<std::size_t> popupFront();
+    /// The open popup's close button, when nothing in front of the popup invites.
+    std::optional<eng::Vec2> closeButton();
     bool decorate();
     /// The last drag shown, as the child does it again.
     Hint again();
