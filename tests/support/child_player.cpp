@@ -106,6 +106,7 @@ void ChildPlayer::frame() {
         sameCount_ = 0;
         lastDeedText_.clear();
         lastHintText_.clear();
+        swipes_ = 0;
         lastNew_ = now;
         say("scene " + sceneName_);
     }
@@ -315,7 +316,7 @@ std::optional<Vec2> ChildPlayer::largestButton() {
         ->first;
 }
 
-std::optional<Vec2> ChildPlayer::onlyUnlocked() {
+std::optional<Vec2> ChildPlayer::onlyUnlocked(std::optional<Vec2>* swipe) {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     const auto nodes = game_.visibleNodes();
@@ -329,7 +330,7 @@ std::optional<Vec2> ChildPlayer::onlyUnlocked() {
     }
     for (const auto& [key, members] : families) {
         if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
-        std::vector<Vec2> open;
+        std::vector<Vec2> open, hidden;
         bool anyLocked = false;
         for (const std::size_t i : members) {
             const Vec2 c = nodes[i].box.centre();
@@ -338,8 +339,13 @@ std::optional<Vec2> ChildPlayer::onlyUnlocked() {
                 locked = nodes[j].shown && nodes[j].opacity > 0 && nodes[j].content.find("Lock") != std::string::npos &&
                          nodes[j].box.contains(c);
             anyLocked = anyLocked || locked;
-            if (!locked && screen.contains(c) && eng::withinClipping(*nodes[i].node, c)) open.push_back(c);
+            if (locked) continue;
+            if (screen.contains(c) && eng::withinClipping(*nodes[i].node, c))
+                open.push_back(c);
+            else
+                hidden.push_back(c);
         }
+        if (anyLocked && open.empty() && hidden.size() == 1 && swipe) *swipe = hidden.front();
         if (!anyLocked || open.size() != 1) continue;
         const auto tried = triedButtons_.find(placeKey(open.front()));
         if (tried != triedButtons_.end() && tried->second >= 2) continue;
@@ -603,6 +609,29 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
           d);
 }
 
+void ChildPlayer::swipe(Vec2 towards) {
+    const eng::Size v = game_.engine().visibleSize();
+    const Vec2 middle{v.w / 2, v.h / 2};
+    // From the screen's middle, the way that brings the far thing to it, at most half a screen.
+    Vec2 shift = middle - towards;
+    if (shift.length() > v.h / 2) shift = shift * (v.h / 2 / shift.length());
+    game_.down(middle);
+    frame();
+    constexpr int kSteps = 30;
+    for (int k = 1; k <= kSteps && game_.running(); ++k) {
+        game_.move(middle + shift * (static_cast<float>(k) / kSteps));
+        frame();
+    }
+    for (int k = 0; k < 10 && game_.running(); ++k) frame();
+    game_.up(middle + shift);
+    frame();
+    Deed d;
+    d.what = "pushed the list to bring a choice into view";
+    d.press = middle;
+    d.lift = middle + shift;
+    acted(fmt::format("swipe {:.0f},{:.0f}", shift.x / 8, shift.y / 8), d);
+}
+
 void ChildPlayer::rub(const Hint& hint) {
     Deed d;
     d.what = "rubbed the work zone";
@@ -759,10 +788,18 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(1);
             continue;
         }
-        if (const auto choice = onlyUnlocked()) {
+        std::optional<Vec2> outOfView;
+        if (const auto choice = onlyUnlocked(&outOfView)) {
             ++triedButtons_[placeKey(*choice)];
             tap(*choice, "tapped the one choice not locked");
             wait(1);
+            continue;
+        }
+        if (outOfView && swipes_ < kReplays) {
+            // Seen go by as the list moved: the list is pushed to bring it back into view.
+            ++swipes_;
+            swipe(*outOfView);
+            wait(1.5);
             continue;
         }
         // A popup open: what lies under it cannot be touched. What invites in front of it, or

@@ -116,7 +116,9 @@ private:
     std::optional<eng::Vec2> largestButton();
     std::optional<eng::Vec2> cameIn();
     /// Of choices drawn alike (numbered pictures of one stem) where locks close some, the one open.
-    std::optional<eng::Vec2> onlyUnlocked();
+    /// When every choice in view is locked and one went out of view (a list that moved), `swipe`
+    /// gets where that one is.
+    std::optional<eng::Vec2> onlyUnlocked(std::optional<eng::Vec2>* swipe);
     /// The same button drawn twice or more (a choice of equals, as a vote): the first from the left.
     std::optional<eng::Vec2> twinButtons();
     /// With a popup open (its close button shows), the index in drawing order from which things
@@ -130,6 +132,8 @@ private:
     void tap(eng::Vec2 at, const std::string& what);
     void drag(const Hint& hint, bool shown);
     void rub(const Hint& hint);
+    /// Pushes what is under the screen's middle so that `towards` comes to it.
+    void swipe(eng::Vec2 towards);
     void acted(const std::string& key, Deed deed);
     std::optional<eng::Vec2> toWorld(eng::Vec2 screen) const;
     float worldScale() const;
@@ -154,6 +158,7 @@ private:
     std::optional<Hint> lastDrag_;
     std::string lastHeld_;  ///< what the last drag shown took up
     int replays_ = 0;
+    int swipes_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
     std::set<const eng::Node*> outside_;  ///< seen out of sight or at no size
