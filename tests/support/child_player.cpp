@@ -132,6 +132,7 @@ void ChildPlayer::frame() {
             continue;
         }
         t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        if (t.turns >= 3 && t.drift < 4) pulseScenes_[n.content].insert(sceneName_);
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
@@ -235,7 +236,11 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
         if (!screen.contains(n.box.centre())) continue;
         if (panel && i < *panel && nodes[*panel].box.contains(n.box.centre())) continue;
         auto t = tracks_.find(n.node);
-        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4) candidates.push_back(n.box.centre());
+        // What pulses in every scene, as the coin panel's glow, is the screen's furniture.
+        const auto pulsed = pulseScenes_.find(n.content);
+        const bool always = pulsed != pulseScenes_.end() && pulsed->second.size() >= 2;
+        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4 && !always)
+            candidates.push_back(n.box.centre());
         families[{n.node->parent(), stem(n.content)}].push_back(&n);
     }
     // Lit among dimmed siblings: numbered pictures side by side, some at full strength.

@@ -33,6 +33,14 @@ namespace support {
 ///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
 ///     when there are several), or a popup's only button (the one thing drawn as a button on
 ///     the frontmost panel that covers a good part of the screen).
+///     A popup is open where its close button (a picture named "Close…") shows: what lies under
+///     it cannot be touched, so arrows and drags under it are left alone, and with nothing in
+///     front of it inviting, the child closes it. What a popup's panel covers is not seen, and a
+///     picture that pulses in every scene (the coin panel's glow) is furniture, not an invitation.
+///     Of choices drawn alike where locks close all but one, the open one; when the only open one
+///     went by out of view (a list that scrolled), the list is pushed to bring it back. The same
+///     button drawn twice or more (a vote): the first from the left. A popup's several buttons,
+///     none inviting more: the largest.
 ///  5. Nothing else: the largest thing that has come in from beyond the screen's edge (or grown
 ///     from nothing) and stopped, as a Play button slides in; each such thing is tried once.
 ///
@@ -170,7 +178,9 @@ private:
     std::string lastDeedText_;
     std::string lastHintText_;  ///< the last hand followed, or drag done again
     std::vector<std::string> did_;
-    std::map<std::string, eng::Vec2> tips_;  ///< a picture's drawn tip, as a fraction of its size
+    std::map<std::string, eng::Vec2> tips_;
+    /// The scenes where a picture was seen pulsing: one that pulses in more than one is background.
+    std::map<std::string, std::set<std::string>> pulseScenes_;  ///< a picture's drawn tip, as a fraction of its size
 };
 
 }  // namespace support
