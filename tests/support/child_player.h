@@ -117,6 +117,13 @@ private:
     /// The open popup's close button, when nothing in front of the popup invites.
     std::optional<eng::Vec2> closeButton();
     bool decorate();
+    /// No hand for a tool that has just come in (the mixer): it is taken up and worked over the
+    /// thing where the last drag left what it carried (the bowl the eggs went into).
+    bool workNewTool();
+    /// The thing under a screen point that a tool works over: the largest picture there that is
+    /// not the room, nor what was carried there.
+    const eng::Node* workedAt(eng::Vec2 at, const std::string& carried) const;
+    std::optional<eng::Rect> boxOf(const eng::Node* node) const;
     /// The last drag shown, as the child does it again.
     Hint again();
     void tap(eng::Vec2 at, const std::string& what);
@@ -145,6 +152,11 @@ private:
     std::map<const eng::Node*, Track> tracks_;
     std::optional<Hint> lastDrag_;
     std::string lastHeld_;  ///< what the last drag shown took up
+    /// What the last drag that carried something left it on (the bowl), and when.
+    const eng::Node* lastDrop_ = nullptr;
+    double lastDeedAt_ = 0;                       ///< when a hand was last followed
+    std::map<const eng::Node*, double> arrived_;  ///< came in from out of sight and stood, when
+    std::set<const eng::Node*> triedTools_;
     int replays_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
