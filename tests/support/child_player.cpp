@@ -102,6 +102,9 @@ void ChildPlayer::frame() {
         lastHeld_.clear();
         lastDrop_ = nullptr;
         arrived_.clear();
+        enteredAt_.clear();
+        room_.clear();
+        roomMovedAt_ = now;
         triedTools_.clear();
         tappedItems_.clear();
         tappedIcons_.clear();
@@ -125,6 +128,14 @@ void ChildPlayer::frame() {
             outside_.insert(n.node);
             continue;
         }
+        // The room moving carries things in with it: only what comes in while it stands has come
+        // in on its own.
+        if (n.box.w * n.box.h > v.w * v.h / 4) {
+            auto [at, first] = room_.try_emplace(n.node, n.box.centre());
+            if (!first && eng::distance(at->second, n.box.centre()) > 0.1f) roomMovedAt_ = now;
+            at->second = n.box.centre();
+        }
+        if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
         if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
             lastNew_ = now;
             triedButtons_.clear();
@@ -141,7 +152,8 @@ void ChildPlayer::frame() {
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
-        if (t.still == 20 && outside_.count(n.node)) arrived_[n.node] = now;
+        if (t.still == 20 && outside_.count(n.node) && roomMovedAt_ < enteredAt_[n.node] - kFrame / 2)
+            arrived_[n.node] = now;
         const float dw = n.box.w - t.lastW;
         if (std::abs(dw) > 0.05f) {
             const int heading = dw > 0 ? 1 : -1;
@@ -862,6 +874,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
                 continue;
             }
         }
+        if (workNewTool()) continue;
         const auto marks = arrows();
         if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {
             ++replays_;
@@ -879,7 +892,6 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(0.5);
             continue;
         }
-        if (workNewTool()) continue;
         if (const auto button = pulsingOrLit()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");

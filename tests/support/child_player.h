@@ -157,6 +157,9 @@ private:
     double lastDeedAt_ = 0;                       ///< when a hand was last followed
     std::map<const eng::Node*, double> arrived_;  ///< came in from out of sight and stood, when
     std::set<const eng::Node*> triedTools_;
+    std::map<const eng::Node*, double> enteredAt_;  ///< first seen on the screen after out of sight
+    std::map<const eng::Node*, eng::Vec2> room_;    ///< the room's large pictures, where they stood
+    double roomMovedAt_ = 0;
     int replays_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
