@@ -106,6 +106,7 @@ void ChildPlayer::frame() {
         room_.clear();
         roomMovedAt_ = now;
         triedTools_.clear();
+        triedChoices_.clear();
         tappedItems_.clear();
         tappedIcons_.clear();
         outside_.clear();
@@ -690,6 +691,42 @@ std::optional<Rect> ChildPlayer::boxOf(const eng::Node* node) const {
     return std::nullopt;
 }
 
+std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const Vec2 middle{v.w / 2, v.h / 2};
+    // Numbered pictures side by side, of one size, all at full strength and none lit above the
+    // rest: a row of choices (the glasses, the shapes, the icing colours).
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
+    const auto nodes = game_.visibleNodes();
+    for (const NodeView& n : nodes) {
+        if (n.isText || !n.shown || n.box.empty() || isHand(n.content) || n.content == kArrow) continue;
+        if (underScrollView(n.node) || n.box.w * n.box.h > v.w * v.h / 8) continue;
+        const std::string st = stem(n.content);
+        if (st.size() > 1 && st.back() == '_') families[{n.node->parent(), st}].push_back(&n);
+    }
+    std::optional<Vec2> best;
+    for (const auto& [key, members] : families) {
+        if (members.size() < 3) continue;
+        const Rect& first = members.front()->box;
+        const bool row = std::all_of(members.begin(), members.end(), [&](const NodeView* m) {
+            return m->opacity == 255 && screen.contains(m->box.centre()) &&
+                   std::abs(m->box.w - first.w) < 0.1f * first.w && std::abs(m->box.h - first.h) < 0.1f * first.h &&
+                   eng::withinClipping(*m->node, m->box.centre());
+        });
+        if (!row) continue;
+        for (const NodeView* m : members) {
+            if (triedChoices_.count(m->node)) continue;
+            const Vec2 c = m->box.centre();
+            if (!best || eng::distance(c, middle) < eng::distance(*best, middle)) best = c;
+        }
+    }
+    if (!best) return std::nullopt;
+    for (const NodeView& n : nodes)
+        if (!n.box.empty() && eng::distance(n.box.centre(), *best) < 0.5f) triedChoices_.insert(n.node);
+    return best;
+}
+
 bool ChildPlayer::workNewTool() {
     // Only when no hand has come for a while: a hand on its way is waited for.
     if (!lastDrop_ || game_.engine().time() - lastDeedAt_ < kNoHandYet) return false;
@@ -875,6 +912,13 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             }
         }
         if (workNewTool()) continue;
+        if (game_.engine().time() - lastDeedAt_ >= kNoHandYet && arrows().empty() && !pulsingOrLit()) {
+            if (const auto choice = oneOfLikeChoices()) {
+                tap(*choice, "took one of a row of like choices");
+                wait(1);
+                continue;
+            }
+        }
         const auto marks = arrows();
         if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {
             ++replays_;

@@ -120,6 +120,9 @@ private:
     /// No hand for a tool that has just come in (the mixer): it is taken up and worked over the
     /// thing where the last drag left what it carried (the bowl the eggs went into).
     bool workNewTool();
+    /// No hand and nothing lit over a row of like choices (the glasses): one of them, the nearest
+    /// the middle of the screen, each once.
+    std::optional<eng::Vec2> oneOfLikeChoices();
     /// The thing under a screen point that a tool works over: the largest picture there that is
     /// not the room, nor what was carried there.
     const eng::Node* workedAt(eng::Vec2 at, const std::string& carried) const;
@@ -157,6 +160,7 @@ private:
     double lastDeedAt_ = 0;                       ///< when a hand was last followed
     std::map<const eng::Node*, double> arrived_;  ///< came in from out of sight and stood, when
     std::set<const eng::Node*> triedTools_;
+    std::set<const eng::Node*> triedChoices_;
     std::map<const eng::Node*, double> enteredAt_;  ///< first seen on the screen after out of sight
     std::map<const eng::Node*, eng::Vec2> room_;    ///< the room's large pictures, where they stood
     double roomMovedAt_ = 0;
