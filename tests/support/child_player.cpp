@@ -150,6 +150,10 @@ void ChildPlayer::frame() {
             continue;
         }
         t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        // Something small on its way across the screen (coins flying to their counter): the game
+        // is still answering.
+        if (!isHand(n.content) && n.box.w * n.box.h < v.w * v.h / 8 && eng::distance(t.lastCentre, n.box.centre()) > 1)
+            lastMotion_ = now;
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
@@ -836,7 +840,7 @@ bool ChildPlayer::workNewTool() {
 
 void ChildPlayer::acted(const std::string& key, Deed deed) {
     const double now = game_.engine().time();
-    if (key == lastKey_ && now - lastNew_ > 0.5) {
+    if (key == lastKey_ && now - lastNew_ > 0.5 && now - lastMotion_ > 0.5) {
         ++sameCount_;
     } else {
         sameCount_ = 1;

@@ -152,6 +152,7 @@ private:
     std::string sceneName_;
     std::set<std::string> seenPictures_;
     double lastNew_ = 0;
+    double lastMotion_ = 0;  ///< when something small last moved across the screen
     std::map<const eng::Node*, Track> tracks_;
     std::optional<Hint> lastDrag_;
     std::string lastHeld_;  ///< what the last drag shown took up
