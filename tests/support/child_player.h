@@ -135,6 +135,16 @@ private:
     /// The open popup's close button, when nothing in front of the popup invites.
     std::optional<eng::Vec2> closeButton();
     bool decorate();
+    /// No hand for a tool that has just come in (the mixer): it is taken up and worked over the
+    /// thing where the last drag left what it carried (the bowl the eggs went into).
+    bool workNewTool();
+    /// No hand and nothing lit over a row of like choices (the glasses): one of them, the nearest
+    /// the middle of the screen, each once.
+    std::optional<eng::Vec2> oneOfLikeChoices();
+    /// The thing under a screen point that a tool works over: the largest picture there that is
+    /// not the room, nor what was carried there.
+    const eng::Node* workedAt(eng::Vec2 at, const std::string& carried) const;
+    std::optional<eng::Rect> boxOf(const eng::Node* node) const;
     /// The last drag shown, as the child does it again.
     Hint again();
     void tap(eng::Vec2 at, const std::string& what);
@@ -162,9 +172,19 @@ private:
     std::string sceneName_;
     std::set<std::string> seenPictures_;
     double lastNew_ = 0;
+    double lastMotion_ = 0;  ///< when something small last moved across the screen
     std::map<const eng::Node*, Track> tracks_;
     std::optional<Hint> lastDrag_;
     std::string lastHeld_;  ///< what the last drag shown took up
+    /// What the last drag that carried something left it on (the bowl), and when.
+    const eng::Node* lastDrop_ = nullptr;
+    double lastDeedAt_ = 0;                       ///< when a hand was last followed
+    std::map<const eng::Node*, double> arrived_;  ///< came in from out of sight and stood, when
+    std::set<const eng::Node*> triedTools_;
+    std::set<const eng::Node*> triedChoices_;
+    std::map<const eng::Node*, double> enteredAt_;  ///< first seen on the screen after out of sight
+    std::map<const eng::Node*, eng::Vec2> room_;    ///< the room's large pictures, where they stood
+    double roomMovedAt_ = 0;
     int replays_ = 0;
     int swipes_ = 0;
     std::set<const eng::Node*> tappedItems_;
