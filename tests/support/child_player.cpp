@@ -42,10 +42,17 @@ constexpr double kRubSeconds = 4;
 constexpr int kReplays = 4;
 /// How long nothing new has shown before the child tries what came in.
 constexpr double kSettled = 2;
+/// How long after the last hand followed a tool that came in is taken up without one.
+constexpr double kNoHandYet = 4;
+/// The longest a tool that came in without a hand is worked.
+constexpr double kWorkSeconds = 40;
 /// The most remembered deeds.
 constexpr std::size_t kDeeds = 40;
 
 bool isHand(const std::string& image) { return image == kHand || image == kHandDown; }
+
+/// A popup's way out: the cross drawn on its corner.
+bool isClose(const std::string& image) { return image.find("Close") != std::string::npos; }
 
 /// Places a few units apart are one place.
 std::pair<int, int> placeKey(Vec2 p) { return {static_cast<int>(p.x / 8), static_cast<int>(p.y / 8)}; }
@@ -93,6 +100,13 @@ void ChildPlayer::frame() {
         tracks_.clear();
         lastDrag_.reset();
         lastHeld_.clear();
+        lastDrop_ = nullptr;
+        arrived_.clear();
+        enteredAt_.clear();
+        room_.clear();
+        roomMovedAt_ = now;
+        triedTools_.clear();
+        triedChoices_.clear();
         tappedItems_.clear();
         tappedIcons_.clear();
         outside_.clear();
@@ -103,6 +117,7 @@ void ChildPlayer::frame() {
         sameCount_ = 0;
         lastDeedText_.clear();
         lastHintText_.clear();
+        swipes_ = 0;
         lastNew_ = now;
         say("scene " + sceneName_);
     }
@@ -115,6 +130,14 @@ void ChildPlayer::frame() {
             outside_.insert(n.node);
             continue;
         }
+        // The room moving carries things in with it: only what comes in while it stands has come
+        // in on its own.
+        if (n.box.w * n.box.h > v.w * v.h / 4) {
+            auto [at, first] = room_.try_emplace(n.node, n.box.centre());
+            if (!first && eng::distance(at->second, n.box.centre()) > 0.1f) roomMovedAt_ = now;
+            at->second = n.box.centre();
+        }
+        if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
         if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
             lastNew_ = now;
             triedButtons_.clear();
@@ -128,9 +151,16 @@ void ChildPlayer::frame() {
             continue;
         }
         t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        if (t.turns >= 3 && t.drift < 4) pulseScenes_[n.content].insert(sceneName_);
+        // Something small on its way across the screen (coins flying to their counter): the game
+        // is still answering.
+        if (!isHand(n.content) && n.box.w * n.box.h < v.w * v.h / 8 && eng::distance(t.lastCentre, n.box.centre()) > 1)
+            lastMotion_ = now;
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
+        if (t.still == 20 && outside_.count(n.node) && roomMovedAt_ < enteredAt_[n.node] - kFrame / 2)
+            arrived_[n.node] = now;
         const float dw = n.box.w - t.lastW;
         if (std::abs(dw) > 0.05f) {
             const int heading = dw > 0 ? 1 : -1;
@@ -222,12 +252,20 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
     const auto nodes = game_.visibleNodes();
     std::vector<Vec2> candidates;
     std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
-    for (const NodeView& n : nodes) {
+    // What a popup's panel covers is not seen.
+    const std::optional<std::size_t> panel = frontPanel();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
         if (!screen.contains(n.box.centre())) continue;
+        if (panel && i < *panel && nodes[*panel].box.contains(n.box.centre())) continue;
         auto t = tracks_.find(n.node);
-        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4) candidates.push_back(n.box.centre());
+        // What pulses in every scene, as the coin panel's glow, is the screen's furniture.
+        const auto pulsed = pulseScenes_.find(n.content);
+        const bool always = pulsed != pulseScenes_.end() && pulsed->second.size() >= 2;
+        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4 && !always)
+            candidates.push_back(n.box.centre());
         families[{n.node->parent(), stem(n.content)}].push_back(&n);
     }
     // Lit among dimmed siblings: numbered pictures side by side, some at full strength.
@@ -248,22 +286,29 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
                              [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
 }
 
-std::optional<Vec2> ChildPlayer::onlyButton() {
+std::optional<std::size_t> ChildPlayer::frontPanel() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     const auto nodes = game_.visibleNodes();
-    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
-    std::size_t panel = nodes.size();
+    std::optional<std::size_t> panel;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
         const float share = n.box.w * n.box.h / (v.w * v.h);
         if (share >= 0.15f && share <= 0.9f) panel = i;
     }
-    if (panel == nodes.size()) return std::nullopt;
+    return panel;
+}
+
+std::vector<std::pair<Vec2, float>> ChildPlayer::panelButtons() {
+    const auto nodes = game_.visibleNodes();
+    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
+    const std::optional<std::size_t> front = frontPanel();
+    if (!front) return {};
+    const std::size_t panel = *front;
     const Rect frame = nodes[panel].box;
     const eng::Node* group = nodes[panel].node->parent();
-    std::vector<Vec2> buttons;
+    std::vector<std::pair<Vec2, float>> buttons;
     for (std::size_t i = panel + 1; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !frame.contains(n.box.centre())) continue;
@@ -272,12 +317,116 @@ std::optional<Vec2> ChildPlayer::onlyButton() {
         for (const eng::Node* up = n.node->parent(); up && !withPanel; up = up->parent()) withPanel = up == group;
         if (!withPanel) continue;
         if (n.content.find("Btn") != std::string::npos || n.content.find("Button") != std::string::npos)
-            buttons.push_back(n.box.centre());
+            buttons.emplace_back(n.box.centre(), isClose(n.content) ? 0.0f : n.box.w * n.box.h);
     }
+    return buttons;
+}
+
+std::optional<Vec2> ChildPlayer::onlyButton() {
+    const auto buttons = panelButtons();
     if (buttons.size() != 1) return std::nullopt;
-    const auto tried = triedButtons_.find(placeKey(buttons.front()));
+    const auto tried = triedButtons_.find(placeKey(buttons.front().first));
     if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
-    return buttons.front();
+    return buttons.front().first;
+}
+
+std::optional<Vec2> ChildPlayer::largestButton() {
+    auto buttons = panelButtons();
+    std::erase_if(buttons, [&](const auto& b) {
+        const auto tried = triedButtons_.find(placeKey(b.first));
+        return b.second == 0 || (tried != triedButtons_.end() && tried->second >= 2);
+    });
+    if (buttons.size() < 2) return std::nullopt;
+    // The biggest invites most; of equals, the first from the left.
+    return std::min_element(buttons.begin(), buttons.end(),
+                            [](const auto& a, const auto& b) {
+                                if (std::abs(a.second - b.second) > 1) return a.second > b.second;
+                                return a.first.x < b.first.x;
+                            })
+        ->first;
+}
+
+std::optional<Vec2> ChildPlayer::onlyUnlocked(std::optional<Vec2>* swipe) {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    // Panels drawn alike side by side, each a choice; a lock drawn over one closes it.
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<std::size_t>> families;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
+            continue;
+        families[{n.node->parent(), stem(n.content)}].push_back(i);
+    }
+    for (const auto& [key, members] : families) {
+        if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
+        std::vector<Vec2> open, hidden;
+        bool anyLocked = false;
+        for (const std::size_t i : members) {
+            const Vec2 c = nodes[i].box.centre();
+            bool locked = false;
+            for (std::size_t j = i + 1; j < nodes.size() && !locked; ++j)
+                locked = nodes[j].shown && nodes[j].opacity > 0 && nodes[j].content.find("Lock") != std::string::npos &&
+                         nodes[j].box.contains(c);
+            anyLocked = anyLocked || locked;
+            if (locked) continue;
+            if (screen.contains(c) && eng::withinClipping(*nodes[i].node, c))
+                open.push_back(c);
+            else
+                hidden.push_back(c);
+        }
+        if (anyLocked && open.empty() && hidden.size() == 1 && swipe) *swipe = hidden.front();
+        if (!anyLocked || open.size() != 1) continue;
+        const auto tried = triedButtons_.find(placeKey(open.front()));
+        if (tried != triedButtons_.end() && tried->second >= 2) continue;
+        return open.front();
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ChildPlayer::twinButtons() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::map<std::string, std::vector<Vec2>> seen;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity < 128 || n.box.w < 30 || !screen.contains(n.box.centre())) continue;
+        if (n.content.find("Btn") == std::string::npos && n.content.find("Button") == std::string::npos) continue;
+        if (isClose(n.content) || !eng::withinClipping(*n.node, n.box.centre())) continue;
+        seen[n.content].push_back(n.box.centre());
+    }
+    for (auto& [image, at] : seen) {
+        if (at.size() < 2) continue;
+        // Either will do: the child takes the first it sees, reading from the left.
+        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        for (const Vec2 c : at) {
+            const auto tried = triedButtons_.find(placeKey(c));
+            if (tried == triedButtons_.end() || tried->second < 2) return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ChildPlayer::popupFront() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const auto nodes = game_.visibleNodes();
+    std::optional<std::size_t> front;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity < 128 || n.box.w < 30 || !isClose(n.content)) continue;
+        if (screen.contains(n.box.centre())) front = i;
+    }
+    return front;
+}
+
+std::optional<Vec2> ChildPlayer::closeButton() {
+    const auto front = popupFront();
+    if (!front) return std::nullopt;
+    const auto nodes = game_.visibleNodes();
+    const Vec2 at = nodes[*front].box.centre();
+    const auto tried = triedButtons_.find(placeKey(at));
+    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
+    return at;
 }
 
 std::optional<Vec2> ChildPlayer::cameIn() {
@@ -477,6 +626,7 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
         if (around.size() > 3) around.resize(3);
         d.nearPress = around;
     }
+    if (!took.empty()) lastDrop_ = workedAt(finger, took);
     game_.up(finger);
     frame();
     d.lift = finger;
@@ -488,6 +638,29 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
     acted(fmt::format("drag {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, finger.x / 8,
                       finger.y / 8),
           d);
+}
+
+void ChildPlayer::swipe(Vec2 towards) {
+    const eng::Size v = game_.engine().visibleSize();
+    const Vec2 middle{v.w / 2, v.h / 2};
+    // From the screen's middle, the way that brings the far thing to it, at most half a screen.
+    Vec2 shift = middle - towards;
+    if (shift.length() > v.h / 2) shift = shift * (v.h / 2 / shift.length());
+    game_.down(middle);
+    frame();
+    constexpr int kSteps = 30;
+    for (int k = 1; k <= kSteps && game_.running(); ++k) {
+        game_.move(middle + shift * (static_cast<float>(k) / kSteps));
+        frame();
+    }
+    for (int k = 0; k < 10 && game_.running(); ++k) frame();
+    game_.up(middle + shift);
+    frame();
+    Deed d;
+    d.what = "pushed the list to bring a choice into view";
+    d.press = middle;
+    d.lift = middle + shift;
+    acted(fmt::format("swipe {:.0f},{:.0f}", shift.x / 8, shift.y / 8), d);
 }
 
 void ChildPlayer::rub(const Hint& hint) {
@@ -592,9 +765,170 @@ bool ChildPlayer::decorate() {
     return false;
 }
 
+const eng::Node* ChildPlayer::workedAt(Vec2 at, const std::string& carried) const {
+    const eng::Size v = game_.engine().visibleSize();
+    const NodeView* best = nullptr;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
+            continue;
+        if (!n.box.contains(at) || n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried) continue;
+        if (!best || n.box.w * n.box.h > best->box.w * best->box.h) best = &n;
+    }
+    return best ? best->node : nullptr;
+}
+
+std::optional<Rect> ChildPlayer::boxOf(const eng::Node* node) const {
+    for (const NodeView& n : game_.visibleNodes())
+        if (n.node == node && n.shown && !n.box.empty()) return n.box;
+    return std::nullopt;
+}
+
+std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const Vec2 middle{v.w / 2, v.h / 2};
+    // Numbered pictures side by side, of one size, all at full strength and none lit above the
+    // rest: a row of choices (the glasses, the shapes, the icing colours).
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
+    const auto nodes = game_.visibleNodes();
+    for (const NodeView& n : nodes) {
+        if (n.isText || !n.shown || n.box.empty() || isHand(n.content) || n.content == kArrow) continue;
+        if (underScrollView(n.node) || n.box.w * n.box.h > v.w * v.h / 8) continue;
+        const std::string st = stem(n.content);
+        if (st.size() > 1 && st.back() == '_') families[{n.node->parent(), st}].push_back(&n);
+    }
+    std::optional<Vec2> best;
+    for (const auto& [key, members] : families) {
+        if (members.size() < 3) continue;
+        const Rect& first = members.front()->box;
+        const bool row = std::all_of(members.begin(), members.end(), [&](const NodeView* m) {
+            return m->opacity == 255 && screen.contains(m->box.centre()) &&
+                   std::abs(m->box.w - first.w) < 0.1f * first.w && std::abs(m->box.h - first.h) < 0.1f * first.h &&
+                   eng::withinClipping(*m->node, m->box.centre());
+        });
+        if (!row) continue;
+        for (const NodeView* m : members) {
+            if (triedChoices_.count(m->node)) continue;
+            const Vec2 c = m->box.centre();
+            if (!best || eng::distance(c, middle) < eng::distance(*best, middle)) best = c;
+        }
+    }
+    if (!best) return std::nullopt;
+    for (const NodeView& n : nodes)
+        if (!n.box.empty() && eng::distance(n.box.centre(), *best) < 0.5f) triedChoices_.insert(n.node);
+    return best;
+}
+
+bool ChildPlayer::workNewTool() {
+    // Only when no hand has come for a while: a hand on its way is waited for.
+    if (!lastDrop_ || game_.engine().time() - lastDeedAt_ < kNoHandYet) return false;
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    // What came in since the last hand was followed and stands whole on the screen, the latest first.
+    std::vector<std::pair<double, const NodeView*>> fresh;
+    const auto nodes = game_.visibleNodes();
+    for (const NodeView& n : nodes) {
+        const auto a = arrived_.find(n.node);
+        if (a == arrived_.end() || a->second < lastDeedAt_ || triedTools_.count(n.node) || n.node == lastDrop_)
+            continue;
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || n.box.w * n.box.h > v.w * v.h / 4) continue;
+        const Rect& b = n.box;
+        if (b.x < 0 || b.y < 0 || b.x + b.w > screen.w || b.y + b.h > screen.h) continue;
+        fresh.emplace_back(a->second, &n);
+    }
+    const auto over = boxOf(lastDrop_);
+    if (fresh.empty() || !over) return false;
+    std::sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const eng::Node* tool = fresh.front().second->node;
+    const std::string name = fresh.front().second->content;
+    triedTools_.insert(tool);
+    // A child waits a moment for what has just come in to be ready.
+    wait(1);
+    const auto standing = boxOf(tool);
+    if (!standing || finished()) return false;
+    const Vec2 at = standing->centre();
+    Deed d;
+    d.what = "took up what had just come in, " + name;
+    d.press = at;
+    // Pressed and drawn aside, toward the middle of the screen: does it follow the finger?
+    game_.down(at);
+    frame();
+    Vec2 finger = at;
+    const Vec2 step{at.x < v.w / 2 ? 8.0f : -8.0f, 0};
+    for (int k = 0; k < 4; ++k) {
+        finger += step;
+        game_.move(finger);
+        frame();
+    }
+    // A tool taken up may bring the camera closer: judged once the room stands.
+    std::optional<Rect> last = boxOf(lastDrop_);
+    for (int still = 0, k = 0; still < 3 && k < 300 && game_.running(); ++k) {
+        frame();
+        const std::optional<Rect> now = boxOf(lastDrop_);
+        still = now && last && eng::distance(now->centre(), last->centre()) < 0.1f && std::abs(now->w - last->w) < 0.1f
+                    ? still + 1
+                    : 0;
+        last = now;
+    }
+    const auto toolAt = [&] { return boxOf(tool).value_or(Rect{}).centre(); };
+    finger += step;
+    game_.move(finger);
+    frame();
+    Vec2 before = toolAt();
+    finger += step * 3.0f;
+    game_.move(finger);
+    frame();
+    const bool follows = eng::distance(toolAt() - before, step * 3.0f) < 0.4f * (step * 3.0f).length() + 2;
+    if (!follows) {
+        game_.up(finger);
+        frame();
+        d.what += " (it did not follow the finger)";
+        d.lift = finger;
+        acted("tool " + name, d);
+        return true;
+    }
+    // The tool works with its head, its lowest part (the mixer's whisks): the head is taken over
+    // the thing and along rows across its open top, while the tool goes along.
+    const Rect held = boxOf(tool).value_or(Rect{});
+    const Vec2 head{held.x + held.w / 2, held.y + 0.1f * held.h};
+    const Vec2 grip = finger - head;
+    const auto moveTo = [&](Vec2 goal) {
+        goal += grip;
+        const int moves = std::max(1, static_cast<int>(eng::distance(finger, goal) / 10));
+        const Vec2 from = finger;
+        for (int k = 1; k <= moves && game_.running(); ++k) {
+            finger = from + (goal - from) * (static_cast<float>(k) / moves);
+            game_.move(finger);
+            frame();
+        }
+    };
+    const double until = game_.engine().time() + kWorkSeconds;
+    int rows = 0;
+    bool going = true;
+    while (going && game_.running() && game_.engine().time() < until && !(stop_ && *stop_ && (*stop_)())) {
+        const auto box = boxOf(lastDrop_);
+        if (!box) break;
+        const float y = box->y + box->h * (0.55f + 0.35f * static_cast<float>(rows % 6) / 5.0f);
+        const bool right = rows % 2 == 0;
+        moveTo({box->x + box->w * (right ? 0.2f : 0.8f), y});
+        before = toolAt();
+        const Vec2 start = finger;
+        moveTo({box->x + box->w * (right ? 0.8f : 0.2f), y});
+        // A tool that no longer goes with the finger has been taken from it: its work is done.
+        going = std::abs((toolAt() - before).x) > 0.3f * std::abs((finger - start).x);
+        ++rows;
+    }
+    game_.up(finger);
+    frame();
+    d.what += fmt::format(" and worked it over what the last drag filled, {} rows", rows);
+    d.lift = finger;
+    acted("tool " + name, d);
+    return true;
+}
+
 void ChildPlayer::acted(const std::string& key, Deed deed) {
     const double now = game_.engine().time();
-    if (key == lastKey_ && now - lastNew_ > 0.5) {
+    if (key == lastKey_ && now - lastNew_ > 0.5 && now - lastMotion_ > 0.5) {
         ++sameCount_;
     } else {
         sameCount_ = 1;
@@ -623,6 +957,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
     while (!finished()) {
         const Hint h = watch(6);
         if (finished()) break;
+        if (h.kind != Kind::none) lastDeedAt_ = game_.engine().time();
         switch (h.kind) {
             case Kind::tap:
                 tap(h.from(), "tapped under the hand");
@@ -646,6 +981,44 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(1);
             continue;
         }
+        std::optional<Vec2> outOfView;
+        if (const auto choice = onlyUnlocked(&outOfView)) {
+            ++triedButtons_[placeKey(*choice)];
+            tap(*choice, "tapped the one choice not locked");
+            wait(1);
+            continue;
+        }
+        if (outOfView && swipes_ < kReplays) {
+            // Seen go by as the list moved: the list is pushed to bring it back into view.
+            ++swipes_;
+            swipe(*outOfView);
+            wait(1.5);
+            continue;
+        }
+        // A popup open: what lies under it cannot be touched. What invites in front of it, or
+        // else its close button.
+        if (popupFront()) {
+            if (const auto button = pulsingOrLit()) {
+                ++triedButtons_[placeKey(*button)];
+                tap(*button, "tapped the pulsing or lit button");
+                wait(1);
+                continue;
+            }
+            if (const auto close = closeButton()) {
+                ++triedButtons_[placeKey(*close)];
+                tap(*close, "closed the popup");
+                wait(1.5);
+                continue;
+            }
+        }
+        if (workNewTool()) continue;
+        if (game_.engine().time() - lastDeedAt_ >= kNoHandYet && arrows().empty() && !pulsingOrLit()) {
+            if (const auto choice = oneOfLikeChoices()) {
+                tap(*choice, "took one of a row of like choices");
+                wait(1);
+                continue;
+            }
+        }
         const auto marks = arrows();
         if (lastDrag_ && replays_ < kReplays && (!marks.empty() || !pulsingOrLit())) {
             ++replays_;
@@ -663,9 +1036,21 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(0.5);
             continue;
         }
+        if (const auto button = twinButtons()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped one of a pair of like buttons");
+            wait(1);
+            continue;
+        }
         if (const auto button = pulsingOrLit()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");
+            wait(1);
+            continue;
+        }
+        if (const auto button = largestButton()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped the popup's largest button");
             wait(1);
             continue;
         }

@@ -198,6 +198,11 @@ bool TouchBot::handPressed() const {
     return false;
 }
 
+bool TouchBot::confirmShown() const {
+    const auto seen = worldSprites();
+    return std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.image == kConfirm; });
+}
+
 std::optional<Vec2> TouchBot::arrow() const {
     for (const Seen& s : worldSprites())
         if (s.image == kArrow) return s.centre;
@@ -329,8 +334,12 @@ bool TouchBot::grabNear(Vec2 world, Vec2 toward) {
         if (length(s.centre - world) <= kNearby) near.push_back(s);
     std::stable_sort(near.begin(), near.end(),
                      [&](const Seen& a, const Seen& b) { return length(a.centre - world) < length(b.centre - world); });
+    const bool confirmBefore = confirmShown();
     for (std::size_t i = 0; i < near.size() && i < 4 && !finished(); ++i) {
         pause(0.7);  // out of the lock a missed pick may have started
+        // A confirmation that came while the finger waited is what the kitchen asks for now: a
+        // tool pressed after it would start its work over again.
+        if (!confirmBefore && confirmShown()) return false;
         if (grab(near[i].centre, near[i].centre + (toward - world))) return true;
         lift();
     }

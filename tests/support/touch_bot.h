@@ -85,6 +85,8 @@ private:
     std::vector<Seen> worldSprites() const;
     std::optional<eng::Vec2> fingertip() const;
     std::optional<eng::Vec2> arrow() const;
+    /// A choice's confirmation (Done) shows.
+    bool confirmShown() const;
     /// The hand shows its pressing picture, as a tap hint does.
     bool handPressed() const;
     void settle();
