@@ -79,9 +79,10 @@ struct HandSpot {
 
 constexpr Vec2 kParked{100000, 100000};
 /// Spot 1 presses the girl's bubble at its lower right, past the end of her text (a line is at
-/// most 500 wide, so it ends by x 832) and high enough that the whole hand, which hangs below and
-/// to the right of its fingertip, stays above the bottom edge.
-constexpr Vec2 kBubbleSpot{870, 110};
+/// most 500 wide, so it ends by x 832); the hand is turned there to reach up from its fingertip,
+/// so that it stays above the bottom edge.
+constexpr Vec2 kBubbleSpot{870, 65};
+constexpr int kBubbleSpotIndex = 1;
 constexpr int kContestSpot = 4;
 
 }  // namespace
@@ -308,8 +309,10 @@ void LevelScreen::HandEffect(int spot) {
     const HandSpot& s = spots[static_cast<std::size_t>(spot - 1)];
     hand_->setPosition(s.at);
     // The hand reaches down and to the right of its fingertip; by the contest button, at the right
-    // edge, it reaches in from the left instead, so that it is not cut off.
+    // edge, it reaches in from the left instead, and on the bubble, by the bottom edge, it is turned
+    // a quarter anticlockwise about the fingertip to reach up, so that it is not cut off.
     hand_->setFlipX(spot == kContestSpot);
+    if (spot == kBubbleSpotIndex) hand_->setRotation(-90);
     std::vector<ActionPtr> steps;
     steps.push_back(delay(0.5));
     steps.push_back(show());

@@ -7,7 +7,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -611,8 +613,8 @@ TEST(LevelMap, LeavingOrQuittingMidPayoutCreditsTheRestExactlyOnce) {
 namespace {
 
 /// The tutorial hand on screen: its fingertip (the picture's centre) and whether the drawn hand,
-/// which hangs below its fingertip to the right (to the left when mirrored), lies wholly inside
-/// the visible area.
+/// which hangs below its fingertip to the right (to the left when mirrored, and turned with the
+/// picture about the fingertip), lies wholly inside the visible area.
 struct HandSeen {
     eng::Vec2 tip;
     eng::Rect drawn;
@@ -625,8 +627,14 @@ std::optional<HandSeen> mapHand(Map& map) {
         if (tip.x < 0 || tip.y < 0 || tip.x > v.w || tip.y > v.h) continue;
         const auto* sprite = dynamic_cast<const eng::Sprite*>(n.node);
         const bool mirrored = sprite && sprite->flipX();
-        const float left = mirrored ? n.box.minX() : tip.x;
-        return HandSeen{tip, {left, n.box.minY(), n.box.w / 2, n.box.h / 2}};
+        // Where the hand lies from its fingertip (y up), turned clockwise with the picture.
+        const float turn = sprite ? sprite->rotation() * std::numbers::pi_v<float> / 180 : 0;
+        const eng::Vec2 away{mirrored ? -1.0f : 1.0f, -1.0f};
+        const eng::Vec2 d{away.x * std::cos(turn) + away.y * std::sin(turn),
+                          -away.x * std::sin(turn) + away.y * std::cos(turn)};
+        const float left = d.x > 0 ? tip.x : n.box.minX();
+        const float bottom = d.y > 0 ? tip.y : n.box.minY();
+        return HandSeen{tip, {left, bottom, n.box.w / 2, n.box.h / 2}};
     }
     return std::nullopt;
 }

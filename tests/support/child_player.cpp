@@ -117,6 +117,7 @@ void ChildPlayer::frame() {
         sameCount_ = 0;
         lastDeedText_.clear();
         lastHintText_.clear();
+        swipes_ = 0;
         lastNew_ = now;
         say("scene " + sceneName_);
     }
@@ -154,6 +155,7 @@ void ChildPlayer::frame() {
         // is still answering.
         if (!isHand(n.content) && n.box.w * n.box.h < v.w * v.h / 8 && eng::distance(t.lastCentre, n.box.centre()) > 1)
             lastMotion_ = now;
+        if (t.turns >= 3 && t.drift < 4) pulseScenes_[n.content].insert(sceneName_);
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
@@ -250,12 +252,20 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
     const auto nodes = game_.visibleNodes();
     std::vector<Vec2> candidates;
     std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
-    for (const NodeView& n : nodes) {
+    // What a popup's panel covers is not seen.
+    const std::optional<std::size_t> panel = frontPanel();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
         if (!screen.contains(n.box.centre())) continue;
+        if (panel && i < *panel && nodes[*panel].box.contains(n.box.centre())) continue;
         auto t = tracks_.find(n.node);
-        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4) candidates.push_back(n.box.centre());
+        // What pulses in every scene, as the coin panel's glow, is the screen's furniture.
+        const auto pulsed = pulseScenes_.find(n.content);
+        const bool always = pulsed != pulseScenes_.end() && pulsed->second.size() >= 2;
+        if (t != tracks_.end() && t->second.turns >= 3 && t->second.drift < 4 && !always)
+            candidates.push_back(n.box.centre());
         families[{n.node->parent(), stem(n.content)}].push_back(&n);
     }
     // Lit among dimmed siblings: numbered pictures side by side, some at full strength.
@@ -276,22 +286,29 @@ std::optional<Vec2> ChildPlayer::pulsingOrLit() {
                              [&](Vec2 a, Vec2 b) { return eng::distance(a, middle) < eng::distance(b, middle); });
 }
 
-std::optional<Vec2> ChildPlayer::onlyButton() {
+std::optional<std::size_t> ChildPlayer::frontPanel() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     const auto nodes = game_.visibleNodes();
-    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
-    std::size_t panel = nodes.size();
+    std::optional<std::size_t> panel;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !screen.contains(n.box.centre())) continue;
         const float share = n.box.w * n.box.h / (v.w * v.h);
         if (share >= 0.15f && share <= 0.9f) panel = i;
     }
-    if (panel == nodes.size()) return std::nullopt;
+    return panel;
+}
+
+std::vector<std::pair<Vec2, float>> ChildPlayer::panelButtons() {
+    const auto nodes = game_.visibleNodes();
+    // The frontmost panel that covers a good part of the screen, and what is drawn over it.
+    const std::optional<std::size_t> front = frontPanel();
+    if (!front) return {};
+    const std::size_t panel = *front;
     const Rect frame = nodes[panel].box;
     const eng::Node* group = nodes[panel].node->parent();
-    std::vector<Vec2> buttons;
+    std::vector<std::pair<Vec2, float>> buttons;
     for (std::size_t i = panel + 1; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !frame.contains(n.box.centre())) continue;
@@ -300,15 +317,36 @@ std::optional<Vec2> ChildPlayer::onlyButton() {
         for (const eng::Node* up = n.node->parent(); up && !withPanel; up = up->parent()) withPanel = up == group;
         if (!withPanel) continue;
         if (n.content.find("Btn") != std::string::npos || n.content.find("Button") != std::string::npos)
-            buttons.push_back(n.box.centre());
+            buttons.emplace_back(n.box.centre(), isClose(n.content) ? 0.0f : n.box.w * n.box.h);
     }
-    if (buttons.size() != 1) return std::nullopt;
-    const auto tried = triedButtons_.find(placeKey(buttons.front()));
-    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
-    return buttons.front();
+    return buttons;
 }
 
-std::optional<Vec2> ChildPlayer::onlyUnlocked() {
+std::optional<Vec2> ChildPlayer::onlyButton() {
+    const auto buttons = panelButtons();
+    if (buttons.size() != 1) return std::nullopt;
+    const auto tried = triedButtons_.find(placeKey(buttons.front().first));
+    if (tried != triedButtons_.end() && tried->second >= 2) return std::nullopt;
+    return buttons.front().first;
+}
+
+std::optional<Vec2> ChildPlayer::largestButton() {
+    auto buttons = panelButtons();
+    std::erase_if(buttons, [&](const auto& b) {
+        const auto tried = triedButtons_.find(placeKey(b.first));
+        return b.second == 0 || (tried != triedButtons_.end() && tried->second >= 2);
+    });
+    if (buttons.size() < 2) return std::nullopt;
+    // The biggest invites most; of equals, the first from the left.
+    return std::min_element(buttons.begin(), buttons.end(),
+                            [](const auto& a, const auto& b) {
+                                if (std::abs(a.second - b.second) > 1) return a.second > b.second;
+                                return a.first.x < b.first.x;
+                            })
+        ->first;
+}
+
+std::optional<Vec2> ChildPlayer::onlyUnlocked(std::optional<Vec2>* swipe) {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
     const auto nodes = game_.visibleNodes();
@@ -322,7 +360,7 @@ std::optional<Vec2> ChildPlayer::onlyUnlocked() {
     }
     for (const auto& [key, members] : families) {
         if (members.size() < 2 || key.second.empty() || key.second.back() != '_') continue;
-        std::vector<Vec2> open;
+        std::vector<Vec2> open, hidden;
         bool anyLocked = false;
         for (const std::size_t i : members) {
             const Vec2 c = nodes[i].box.centre();
@@ -331,12 +369,39 @@ std::optional<Vec2> ChildPlayer::onlyUnlocked() {
                 locked = nodes[j].shown && nodes[j].opacity > 0 && nodes[j].content.find("Lock") != std::string::npos &&
                          nodes[j].box.contains(c);
             anyLocked = anyLocked || locked;
-            if (!locked && screen.contains(c) && eng::withinClipping(*nodes[i].node, c)) open.push_back(c);
+            if (locked) continue;
+            if (screen.contains(c) && eng::withinClipping(*nodes[i].node, c))
+                open.push_back(c);
+            else
+                hidden.push_back(c);
         }
+        if (anyLocked && open.empty() && hidden.size() == 1 && swipe) *swipe = hidden.front();
         if (!anyLocked || open.size() != 1) continue;
         const auto tried = triedButtons_.find(placeKey(open.front()));
         if (tried != triedButtons_.end() && tried->second >= 2) continue;
         return open.front();
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ChildPlayer::twinButtons() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    std::map<std::string, std::vector<Vec2>> seen;
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity < 128 || n.box.w < 30 || !screen.contains(n.box.centre())) continue;
+        if (n.content.find("Btn") == std::string::npos && n.content.find("Button") == std::string::npos) continue;
+        if (isClose(n.content) || !eng::withinClipping(*n.node, n.box.centre())) continue;
+        seen[n.content].push_back(n.box.centre());
+    }
+    for (auto& [image, at] : seen) {
+        if (at.size() < 2) continue;
+        // Either will do: the child takes the first it sees, reading from the left.
+        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        for (const Vec2 c : at) {
+            const auto tried = triedButtons_.find(placeKey(c));
+            if (tried == triedButtons_.end() || tried->second < 2) return c;
+        }
     }
     return std::nullopt;
 }
@@ -573,6 +638,29 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
     acted(fmt::format("drag {:.0f},{:.0f}-{:.0f},{:.0f}", hint.from().x / 8, hint.from().y / 8, finger.x / 8,
                       finger.y / 8),
           d);
+}
+
+void ChildPlayer::swipe(Vec2 towards) {
+    const eng::Size v = game_.engine().visibleSize();
+    const Vec2 middle{v.w / 2, v.h / 2};
+    // From the screen's middle, the way that brings the far thing to it, at most half a screen.
+    Vec2 shift = middle - towards;
+    if (shift.length() > v.h / 2) shift = shift * (v.h / 2 / shift.length());
+    game_.down(middle);
+    frame();
+    constexpr int kSteps = 30;
+    for (int k = 1; k <= kSteps && game_.running(); ++k) {
+        game_.move(middle + shift * (static_cast<float>(k) / kSteps));
+        frame();
+    }
+    for (int k = 0; k < 10 && game_.running(); ++k) frame();
+    game_.up(middle + shift);
+    frame();
+    Deed d;
+    d.what = "pushed the list to bring a choice into view";
+    d.press = middle;
+    d.lift = middle + shift;
+    acted(fmt::format("swipe {:.0f},{:.0f}", shift.x / 8, shift.y / 8), d);
 }
 
 void ChildPlayer::rub(const Hint& hint) {
@@ -893,10 +981,18 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(1);
             continue;
         }
-        if (const auto choice = onlyUnlocked()) {
+        std::optional<Vec2> outOfView;
+        if (const auto choice = onlyUnlocked(&outOfView)) {
             ++triedButtons_[placeKey(*choice)];
             tap(*choice, "tapped the one choice not locked");
             wait(1);
+            continue;
+        }
+        if (outOfView && swipes_ < kReplays) {
+            // Seen go by as the list moved: the list is pushed to bring it back into view.
+            ++swipes_;
+            swipe(*outOfView);
+            wait(1.5);
             continue;
         }
         // A popup open: what lies under it cannot be touched. What invites in front of it, or
@@ -940,9 +1036,21 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             wait(0.5);
             continue;
         }
+        if (const auto button = twinButtons()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped one of a pair of like buttons");
+            wait(1);
+            continue;
+        }
         if (const auto button = pulsingOrLit()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the pulsing or lit button");
+            wait(1);
+            continue;
+        }
+        if (const auto button = largestButton()) {
+            ++triedButtons_[placeKey(*button)];
+            tap(*button, "tapped the popup's largest button");
             wait(1);
             continue;
         }

@@ -33,6 +33,14 @@ namespace support {
 ///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
 ///     when there are several), or a popup's only button (the one thing drawn as a button on
 ///     the frontmost panel that covers a good part of the screen).
+///     A popup is open where its close button (a picture named "Close…") shows: what lies under
+///     it cannot be touched, so arrows and drags under it are left alone, and with nothing in
+///     front of it inviting, the child closes it. What a popup's panel covers is not seen, and a
+///     picture that pulses in every scene (the coin panel's glow) is furniture, not an invitation.
+///     Of choices drawn alike where locks close all but one, the open one; when the only open one
+///     went by out of view (a list that scrolled), the list is pushed to bring it back. The same
+///     button drawn twice or more (a vote): the first from the left. A popup's several buttons,
+///     none inviting more: the largest.
 ///  5. Nothing else: the largest thing that has come in from beyond the screen's edge (or grown
 ///     from nothing) and stopped, as a Play button slides in; each such thing is tried once.
 ///
@@ -108,9 +116,19 @@ private:
     eng::Vec2 drawnTip(const std::string& image);
     std::optional<eng::Vec2> pulsingOrLit();
     std::optional<eng::Vec2> onlyButton();
+    /// The frontmost panel that covers a good part of the screen (a popup's), in drawing order.
+    std::optional<std::size_t> frontPanel();
+    /// The buttons drawn with that panel, with their areas (a close button's counts as 0).
+    std::vector<std::pair<eng::Vec2, float>> panelButtons();
+    /// Of a popup's several buttons, none inviting more than another: the largest.
+    std::optional<eng::Vec2> largestButton();
     std::optional<eng::Vec2> cameIn();
     /// Of choices drawn alike (numbered pictures of one stem) where locks close some, the one open.
-    std::optional<eng::Vec2> onlyUnlocked();
+    /// When every choice in view is locked and one went out of view (a list that moved), `swipe`
+    /// gets where that one is.
+    std::optional<eng::Vec2> onlyUnlocked(std::optional<eng::Vec2>* swipe);
+    /// The same button drawn twice or more (a choice of equals, as a vote): the first from the left.
+    std::optional<eng::Vec2> twinButtons();
     /// With a popup open (its close button shows), the index in drawing order from which things
     /// are in front of it: what lies under a popup cannot be touched, so it is not there for a child.
     std::optional<std::size_t> popupFront();
@@ -132,6 +150,8 @@ private:
     void tap(eng::Vec2 at, const std::string& what);
     void drag(const Hint& hint, bool shown);
     void rub(const Hint& hint);
+    /// Pushes what is under the screen's middle so that `towards` comes to it.
+    void swipe(eng::Vec2 towards);
     void acted(const std::string& key, Deed deed);
     std::optional<eng::Vec2> toWorld(eng::Vec2 screen) const;
     float worldScale() const;
@@ -166,6 +186,7 @@ private:
     std::map<const eng::Node*, eng::Vec2> room_;    ///< the room's large pictures, where they stood
     double roomMovedAt_ = 0;
     int replays_ = 0;
+    int swipes_ = 0;
     std::set<const eng::Node*> tappedItems_;
     std::set<const eng::Node*> tappedIcons_;
     std::set<const eng::Node*> outside_;  ///< seen out of sight or at no size
@@ -177,7 +198,9 @@ private:
     std::string lastDeedText_;
     std::string lastHintText_;  ///< the last hand followed, or drag done again
     std::vector<std::string> did_;
-    std::map<std::string, eng::Vec2> tips_;  ///< a picture's drawn tip, as a fraction of its size
+    std::map<std::string, eng::Vec2> tips_;
+    /// The scenes where a picture was seen pulsing: one that pulses in more than one is background.
+    std::map<std::string, std::set<std::string>> pulseScenes_;  ///< a picture's drawn tip, as a fraction of its size
 };
 
 }  // namespace support

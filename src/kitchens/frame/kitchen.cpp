@@ -428,11 +428,11 @@ void Kitchen::HandEffect(int type) {
     }
 }
 
-void Kitchen::showOverlayHand(Vec2 at) {
+void Kitchen::showOverlayHand(Vec2 at, float turned) {
     if (!overlayHand_) return;
     overlayHand_->stopAllActions();
     overlayHand_->setVisible(false);
-    overlayHand_->setRotation(0);
+    overlayHand_->setRotation(turned);
     overlayHand_->setPosition(at);
     overlayHand_->run(sequence(delay(0.5), show(), repeat(animate(kTapFrames, 1), Node::kForever)));
 }

@@ -273,7 +273,9 @@ protected:
     virtual Step* activeStep() const;
     Step* step(int index) const;
     /// The tutorial's hand, shown tapping at a point of the overlay layer after half a second.
-    void showOverlayHand(eng::Vec2 at);
+    /// The tutorial's hand, its fingertip at `at`; `turned` by this many degrees clockwise about
+    /// the fingertip where the hand, drawn down and right of it, would run off the screen.
+    void showOverlayHand(eng::Vec2 at, float turned = 0);
 
     app::Context& ctx_;
 

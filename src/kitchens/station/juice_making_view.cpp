@@ -217,14 +217,20 @@ bool JuiceMakingView::tutorialStops() {
     return ctx_.bridge.GetUserDefaultBool("isGamePlayFirstTime") && ctx_.state.FirstTimeStart != kContestVisitStage;
 }
 
+namespace {
+constexpr float kHandUp = -90;
+}  // namespace
+
 void JuiceMakingView::HandEffect(int spot) {
     const app::ScreenMetrics& m = ctx_.metrics;
     switch (spot) {
+        // Both points lie near the bottom edge: the hand is turned a quarter anticlockwise about
+        // its fingertip, so that it reaches up and right of the point instead of below it.
         case 1:
-            showOverlayHand(P(785, 72));
+            showOverlayHand(P(785, 72), kHandUp);
             return;
         case 2:
-            showOverlayHand({67 * m.sx() - m.GameLayerPositionX, 36 * m.sy() - m.GameLayerPositionY});
+            showOverlayHand({67 * m.sx() - m.GameLayerPositionX, 36 * m.sy() - m.GameLayerPositionY}, kHandUp);
             return;
         default:
             hideOverlayHand();
