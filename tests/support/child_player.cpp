@@ -42,6 +42,8 @@ constexpr double kRubSeconds = 4;
 constexpr int kReplays = 4;
 /// How long nothing new has shown before the child tries what came in.
 constexpr double kSettled = 2;
+/// How far from the lift the thing that a drop went into may lie, on screen.
+constexpr float kNearDrop = 200;
 /// How long after the last hand followed a tool that came in is taken up without one.
 constexpr double kNoHandYet = 4;
 /// The longest a tool that came in without a hand is worked.
@@ -128,6 +130,7 @@ void ChildPlayer::frame() {
         // Out of sight now, perhaps coming in later.
         if (n.box.empty() || !n.box.intersects(screen)) {
             outside_.insert(n.node);
+            enteredAt_.erase(n.node);
             continue;
         }
         // The room moving carries things in with it: only what comes in while it stands has come
@@ -137,6 +140,7 @@ void ChildPlayer::frame() {
             if (!first && eng::distance(at->second, n.box.centre()) > 0.1f) roomMovedAt_ = now;
             at->second = n.box.centre();
         }
+        // When it came in this time.
         if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
         if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
             lastNew_ = now;
@@ -767,12 +771,19 @@ bool ChildPlayer::decorate() {
 
 const eng::Node* ChildPlayer::workedAt(Vec2 at, const std::string& carried) const {
     const eng::Size v = game_.engine().visibleSize();
+    // The largest there, or, where only what was carried lies under the finger, the nearest.
     const NodeView* best = nullptr;
+    float bestFar = kNearDrop;
     for (const NodeView& n : game_.visibleNodes()) {
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
-        if (!n.box.contains(at) || n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried) continue;
-        if (!best || n.box.w * n.box.h > best->box.w * best->box.h) best = &n;
+        if (n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried || underScrollView(n.node)) continue;
+        const float far = distanceToBox(at, n.box);
+        if (!best || far < bestFar || (far == 0 && bestFar == 0 && n.box.w * n.box.h > best->box.w * best->box.h)) {
+            if (far >= kNearDrop) continue;
+            best = &n;
+            bestFar = far;
+        }
     }
     return best ? best->node : nullptr;
 }
