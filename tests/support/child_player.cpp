@@ -804,7 +804,9 @@ std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
     const auto nodes = game_.visibleNodes();
     for (const NodeView& n : nodes) {
         if (n.isText || !n.shown || n.box.empty() || isHand(n.content) || n.content == kArrow) continue;
-        if (underScrollView(n.node) || n.box.w * n.box.h > v.w * v.h / 8) continue;
+        if (n.box.w * n.box.h > v.w * v.h / 8) continue;
+        // Of a list, what shows of it.
+        if (!screen.contains(n.box.centre()) || !eng::withinClipping(*n.node, n.box.centre())) continue;
         const std::string st = stem(n.content);
         if (st.size() > 1 && st.back() == '_') families[{n.node->parent(), st}].push_back(&n);
     }
@@ -813,9 +815,8 @@ std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
         if (members.size() < 3) continue;
         const Rect& first = members.front()->box;
         const bool row = std::all_of(members.begin(), members.end(), [&](const NodeView* m) {
-            return m->opacity == 255 && screen.contains(m->box.centre()) &&
-                   std::abs(m->box.w - first.w) < 0.1f * first.w && std::abs(m->box.h - first.h) < 0.1f * first.h &&
-                   eng::withinClipping(*m->node, m->box.centre());
+            return m->opacity == 255 && std::abs(m->box.w - first.w) < 0.1f * first.w &&
+                   std::abs(m->box.h - first.h) < 0.1f * first.h;
         });
         if (!row) continue;
         for (const NodeView* m : members) {
