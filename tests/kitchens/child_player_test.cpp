@@ -31,8 +31,10 @@ struct Stage {
     bool second = false;   ///< a second tool like the first waits beside it, unhinted
     bool tapHint = false;  ///< a hand that taps the button in place instead
     bool pulsing = false;  ///< the button pulses, with no hand
+    bool popup = false;    ///< a popup's close button shows, and the popup takes every touch
     int dropped = 0;       ///< tools taken into the bowl
     int tapped = 0;        ///< taps on the button
+    int closed = 0;        ///< taps on the popup's close button
 };
 
 Stage* stage = nullptr;
@@ -51,6 +53,7 @@ public:
             auto& arrow = app::addSprite(*this, ctx, "common_ArrowIndication.png", kBowl + Vec2{0, 140}, 0.5f);
             arrow.setRotation(180);
         }
+        if (s.popup) close_ = &app::addSprite(*this, ctx, "ClosePopupButton.png", {1000, 560}, 0.7f, 10);
         auto& hand = app::addSprite(*this, ctx, "head_click1.png", kTool + s.startOff, 1, 5);
         hand_ = &hand;
         if (s.tapHint) {
@@ -64,6 +67,14 @@ public:
         }
         eng::TouchListener touch;
         touch.began = [this](const eng::Touch& t) {
+            if (close_ && close_->visible()) {
+                // Nothing under an open popup answers.
+                if (close_->boundingBox().contains(t.location)) {
+                    ++stage->closed;
+                    close_->setVisible(false);
+                }
+                return true;
+            }
             if (button_->boundingBox().contains(t.location)) ++stage->tapped;
             for (eng::Sprite* tool : tools_)
                 if (tool->visible() && tool->boundingBox().contains(t.location)) held_ = tool;
@@ -92,6 +103,7 @@ private:
     eng::Sprite* bowl_ = nullptr;
     eng::Sprite* button_ = nullptr;
     eng::Sprite* hand_ = nullptr;
+    eng::Sprite* close_ = nullptr;
     std::vector<eng::Sprite*> tools_;
     eng::Sprite* held_ = nullptr;
 };
@@ -110,6 +122,8 @@ const Case kCases[] = {
     {"HintEndsShortOfTheBowl", {.hand = true, .endOff = {-200, 0}, .arrow = true}, false, "the nearest arrow box"},
     {"TapHint", {.hand = false, .tapHint = true}, true, ""},
     {"PulsingButton", {.hand = false, .pulsing = true}, true, ""},
+    // The arrow under an open popup is not there for a child: it closes the popup first.
+    {"PopupClosedBeforeTheArrowUnderIt", {.hand = false, .arrow = true, .popup = true}, true, ""},
     {"NothingToDo", {.hand = false}, false, "found nothing to do"},
 };
 
@@ -134,7 +148,10 @@ TEST_P(ChildPlayerOnAStage, FollowsWhatIsDrawnOrSaysWhereItStuck) {
     child.setOptions({.giveUp = 8, .sameTries = 3});
     const int want = c.stage.second ? 2 : 1;
     const bool taps = c.stage.tapHint || c.stage.pulsing;
-    const ChildPlayer::Outcome out = child.play([&] { return taps ? s.tapped > 0 : s.dropped >= want; }, 120);
+    const ChildPlayer::Outcome out =
+        child.play([&] { return c.stage.popup ? s.closed > 0
+                                : taps        ? s.tapped > 0
+                                              : s.dropped >= want; }, 120);
     const std::string told = fmt::format("{}\n{}", out.where, fmt::join(out.did, "\n"));
     if (c.done) {
         EXPECT_EQ(out.end, ChildPlayer::End::stopped) << told;

@@ -155,11 +155,11 @@ void ChildPlayer::frame() {
             continue;
         }
         t.drift = std::max(t.drift, eng::distance(t.firstCentre, n.box.centre()));
+        if (t.turns >= 3 && t.drift < 4) pulseScenes_[n.content].insert(sceneName_);
         // Something small on its way across the screen (coins flying to their counter): the game
         // is still answering.
         if (!isHand(n.content) && n.box.w * n.box.h < v.w * v.h / 8 && eng::distance(t.lastCentre, n.box.centre()) > 1)
             lastMotion_ = now;
-        if (t.turns >= 3 && t.drift < 4) pulseScenes_[n.content].insert(sceneName_);
         t.still =
             eng::distance(t.lastCentre, n.box.centre()) < 0.1f && std::abs(n.box.w - t.lastW) < 0.1f ? t.still + 1 : 0;
         t.lastCentre = n.box.centre();
