@@ -42,6 +42,10 @@ constexpr double kRubSeconds = 4;
 constexpr int kReplays = 4;
 /// How long nothing new has shown before the child tries what came in.
 constexpr double kSettled = 2;
+/// A tool held where its hand stopped is worked there while something new has shown this lately.
+constexpr double kStillWorking = 2.5;
+/// The rounds the finger rubs there, on screen.
+constexpr float kRound = 30;
 /// How far from the lift the thing that a drop went into may lie, on screen.
 constexpr float kNearDrop = 200;
 /// How long after the last hand followed a tool that came in is taken up without one.
@@ -611,6 +615,22 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
         }
     }
     for (int k = 0; k < kHoldFrames && game_.running(); ++k) frame();
+    // Still holding the tool where the hand stopped, with nowhere shown to drop it: a tool that
+    // works there (the piping bag). The finger keeps rubbing small rounds about the place while
+    // new things come of it.
+    if (shown && !holding().empty() && arrows().empty()) {
+        const Vec2 centre = finger;
+        const double until = game_.engine().time() + kWorkSeconds;
+        float angle = 0;
+        while (game_.running() && game_.engine().time() < until && game_.engine().time() - lastNew_ < kStillWorking &&
+               !(stop_ && *stop_ && (*stop_)())) {
+            angle += 0.25f;
+            finger = centre + Vec2{std::cos(angle), std::sin(angle)} * kRound;
+            game_.move(finger);
+            frame();
+        }
+        if (game_.engine().time() - lastNew_ < kStillWorking + kFrame) d.what += ", and worked it there";
+    }
     const auto marks = arrows();
     float best = 1e9f;
     for (const Arrow& a : marks) {
