@@ -42,6 +42,12 @@ constexpr double kRubSeconds = 4;
 constexpr int kReplays = 4;
 /// How long nothing new has shown before the child tries what came in.
 constexpr double kSettled = 2;
+/// A tool held where its hand stopped is worked there while something new has shown this lately.
+constexpr double kStillWorking = 2.5;
+/// The rounds the finger rubs there, on screen.
+constexpr float kRound = 30;
+/// How far from the lift the thing that a drop went into may lie, on screen.
+constexpr float kNearDrop = 200;
 /// How long after the last hand followed a tool that came in is taken up without one.
 constexpr double kNoHandYet = 4;
 /// The longest a tool that came in without a hand is worked.
@@ -128,6 +134,7 @@ void ChildPlayer::frame() {
         // Out of sight now, perhaps coming in later.
         if (n.box.empty() || !n.box.intersects(screen)) {
             outside_.insert(n.node);
+            enteredAt_.erase(n.node);
             continue;
         }
         // The room moving carries things in with it: only what comes in while it stands has come
@@ -137,6 +144,7 @@ void ChildPlayer::frame() {
             if (!first && eng::distance(at->second, n.box.centre()) > 0.1f) roomMovedAt_ = now;
             at->second = n.box.centre();
         }
+        // When it came in this time.
         if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
         if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
             lastNew_ = now;
@@ -607,6 +615,22 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
         }
     }
     for (int k = 0; k < kHoldFrames && game_.running(); ++k) frame();
+    // Still holding the tool where the hand stopped, with nowhere shown to drop it: a tool that
+    // works there (the piping bag). The finger keeps rubbing small rounds about the place while
+    // new things come of it.
+    if (shown && !holding().empty() && arrows().empty()) {
+        const Vec2 centre = finger;
+        const double until = game_.engine().time() + kWorkSeconds;
+        float angle = 0;
+        while (game_.running() && game_.engine().time() < until && game_.engine().time() - lastNew_ < kStillWorking &&
+               !(stop_ && *stop_ && (*stop_)())) {
+            angle += 0.25f;
+            finger = centre + Vec2{std::cos(angle), std::sin(angle)} * kRound;
+            game_.move(finger);
+            frame();
+        }
+        if (game_.engine().time() - lastNew_ < kStillWorking + kFrame) d.what += ", and worked it there";
+    }
     const auto marks = arrows();
     float best = 1e9f;
     for (const Arrow& a : marks) {
@@ -767,12 +791,19 @@ bool ChildPlayer::decorate() {
 
 const eng::Node* ChildPlayer::workedAt(Vec2 at, const std::string& carried) const {
     const eng::Size v = game_.engine().visibleSize();
+    // The largest there, or, where only what was carried lies under the finger, the nearest.
     const NodeView* best = nullptr;
+    float bestFar = kNearDrop;
     for (const NodeView& n : game_.visibleNodes()) {
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
-        if (!n.box.contains(at) || n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried) continue;
-        if (!best || n.box.w * n.box.h > best->box.w * best->box.h) best = &n;
+        if (n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried || underScrollView(n.node)) continue;
+        const float far = distanceToBox(at, n.box);
+        if (!best || far < bestFar || (far == 0 && bestFar == 0 && n.box.w * n.box.h > best->box.w * best->box.h)) {
+            if (far >= kNearDrop) continue;
+            best = &n;
+            bestFar = far;
+        }
     }
     return best ? best->node : nullptr;
 }
@@ -793,7 +824,9 @@ std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
     const auto nodes = game_.visibleNodes();
     for (const NodeView& n : nodes) {
         if (n.isText || !n.shown || n.box.empty() || isHand(n.content) || n.content == kArrow) continue;
-        if (underScrollView(n.node) || n.box.w * n.box.h > v.w * v.h / 8) continue;
+        if (n.box.w * n.box.h > v.w * v.h / 8) continue;
+        // Of a list, what shows of it.
+        if (!screen.contains(n.box.centre()) || !eng::withinClipping(*n.node, n.box.centre())) continue;
         const std::string st = stem(n.content);
         if (st.size() > 1 && st.back() == '_') families[{n.node->parent(), st}].push_back(&n);
     }
@@ -802,9 +835,8 @@ std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
         if (members.size() < 3) continue;
         const Rect& first = members.front()->box;
         const bool row = std::all_of(members.begin(), members.end(), [&](const NodeView* m) {
-            return m->opacity == 255 && screen.contains(m->box.centre()) &&
-                   std::abs(m->box.w - first.w) < 0.1f * first.w && std::abs(m->box.h - first.h) < 0.1f * first.h &&
-                   eng::withinClipping(*m->node, m->box.centre());
+            return m->opacity == 255 && std::abs(m->box.w - first.w) < 0.1f * first.w &&
+                   std::abs(m->box.h - first.h) < 0.1f * first.h;
         });
         if (!row) continue;
         for (const NodeView* m : members) {
