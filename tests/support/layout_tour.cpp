@@ -74,12 +74,14 @@ void settle(HeadlessGame& game) {
 }
 
 /// Waits until the pictures whose names start so stand still for a few frames: a customer
-/// walking in is not yet where she stays.
-void still(HeadlessGame& game, std::string_view prefix) {
+/// walking in is not yet where she stays, a box sliding in not yet where it stands.
+void still(HeadlessGame& game, const std::vector<std::string_view>& prefixes) {
     auto boxes = [&] {
         std::vector<float> out;
         for (const NodeView& n : game.visibleNodes())
-            if (n.shown && n.content.starts_with(prefix)) out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
+            if (n.shown && std::any_of(prefixes.begin(), prefixes.end(),
+                                       [&](std::string_view p) { return n.content.starts_with(p); }))
+                out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
         return out;
     };
     auto last = boxes();
@@ -91,6 +93,11 @@ void still(HeadlessGame& game, std::string_view prefix) {
         last = now;
     }
 }
+
+/// The pictures of the products with their plates and boxes.
+const std::vector<std::string_view> kProductPrefixes = {
+    "PakingPart_", "IceCream",        "Cack",  "DollCack", "WeddingCack", "Cooki",   "DecorationCooki_",
+    "Donet",       "DecorationVBrad", "SandW", "CupCake_", "JM_",         "IceGola_"};
 
 int station(HeadlessGame& game) { return game.sceneState().value("stationIndex", -1); }
 int toolStep(HeadlessGame& game) { return game.sceneState().value("toolStep", -1); }
@@ -211,14 +218,15 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game, [&] { return boxed() || station(game) != was; }, 20)) {
         if (!boxed()) {
             settle(game);
-            game.seconds(0.5);
-            // The product at the box's station, before it slides away; the next customer may be
-            // walking in.
+            // The product at the box's station once its box or plate has slid in, before it
+            // slides away; the next customer may be walking in.
+            still(game, kProductPrefixes);
             at("boxing", {"!PlayAreaCharacter_*"});
         }
         // The box comes some seconds later and stands two seconds after.
         if (until(game, boxed, 9)) {
             game.seconds(2.5);
+            still(game, kProductPrefixes);
             at("boxed", {"!PlayAreaCharacter_*"});
         }
     }
@@ -226,7 +234,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game, [&] { return touchable(game, "SubPopupCloseBtn.png").has_value(); }, 40))
         return "no payout after Done";
     game.seconds(1);
-    still(game, "PlayAreaCharacter_");
+    still(game, {"PlayAreaCharacter_"});
     at("payout", {});
     return {};
 }
@@ -248,6 +256,22 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
     } else {
         return "no order book button";
     }
+    // The store with its free coins cooling down: the countdown over the offer.
+    app::GameState& s = game.game().state();
+    s.CoinRewardEnable = false;
+    s.nextCoinRewardSeconds = 24 * 3600 * 1000;
+    s.nextCoinRewardTime = game.context().bridge.getCurrentTime() + 5 * 3600 * 1000;
+    if (auto store = touchable(game, "LevelShopBtn.png")) {
+        game.tap(store->box.centre());
+        game.seconds(4);
+        at("store, free coins cooling down", {});
+        if (auto close = touchable(game, "ClosePopupButton.png")) {
+            game.tap(close->box.centre());
+            game.seconds(1.5);
+        }
+    } else {
+        return "no store button";
+    }
     if (auto bakery = touchable(game, "LevelScreen_Icon_2.png")) {
         game.tap(bakery->box.centre());
         game.seconds(5);
@@ -255,6 +279,19 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
     } else {
         return "no bakery 2";
     }
+    // Back from the first order, decorated with nothing it asked for: the book judges it and
+    // stamps it "Oops!".
+    s.OrderPelay = 1;
+    s.OrderItemComplate = true;
+    s.DirectTapLevel = false;
+    s.RankItem = {};
+    if (!game.context().open(app::kMap)) return "no map";
+    auto stamped = [&] {
+        return touchable(game, [](const std::string& n) { return n.starts_with("SusccesStump_"); }).size() == 1;
+    };
+    if (!until(game, stamped, 6)) return "no stamp on the order";
+    still(game, {"SusccesStump_"});
+    at("order book, stamped", {});
     return {};
 }
 
@@ -275,6 +312,17 @@ std::string dressupTour(HeadlessGame& game, const TourStop& at) {
         // The close-up is about what was put on, and the face must stay clear of the HUD.
         at(fmt::format("category {}", c), {fmt::format("DressupMainItem_{}_*", c), "DressupCharcter_Eye*"});
     }
+    // The way out: the gear, its house, and the popup that asks.
+    auto gear = touchable(game, "SettingItem1.png");
+    if (!gear) return "no gear";
+    game.tap(gear->box.centre());
+    game.seconds(1);
+    auto home = touchable(game, "SettingItem2.png");
+    if (!home) return "no house under the gear";
+    game.tap(home->box.centre());
+    game.seconds(1.5);
+    if (!touchable(game, "Yes_Button.png")) return "no exit popup";
+    at("exit popup", {});
     return {};
 }
 
