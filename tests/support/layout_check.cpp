@@ -52,6 +52,8 @@ constexpr NameRule kEverywhere[] = {
     {"PakingPart_*", LayoutRole::product},
     {"IceCreamBox_*", LayoutRole::product},
     {"IceCreamInBox_*", LayoutRole::product},
+    // The hint hand, whole wherever it shows.
+    {"head_click[12].png", LayoutRole::hand},
     // The customer, at the counter and behind the payout.
     {"PlayAreaCharacter_*", LayoutRole::customer},
     // The popups' panels and what they ask the player to press.
@@ -466,6 +468,12 @@ constexpr float kGapClear = 0.5f;
 constexpr float kCutStep = 3;
 /// A point of a drawing counts from this opacity, as its drawn bounds do.
 constexpr float kSeenAlpha = static_cast<float>(kDrawnAlpha) / 255.0f;
+/// The speech bubbles whose lines must stay inside them.
+bool isBubble(std::string_view picture) { return matches("Dilouge_Popup_*", picture); }
+/// The margin that a line keeps from its bubble's drawn edge, in units: the bubble's outline.
+constexpr float kBubbleMargin = 14;
+/// The grid of points at which a line of text is measured, in units.
+constexpr float kTextStep = 2;
 /// The grid of points at which a drawing is looked for in view, in units.
 constexpr float kSeenStep = 6;
 /// A picture at least this opaque hides what lies under it.
@@ -635,6 +643,10 @@ std::string_view roleName(LayoutRole role) {
             return "building";
         case LayoutRole::popup:
             return "popup";
+        case LayoutRole::hand:
+            return "hand";
+        case LayoutRole::text:
+            return "text";
     }
     return "?";
 }
@@ -652,6 +664,9 @@ std::string LayoutFault::text() const {
                                isHudControl(std::string_view(by).substr(0, by.find(','))) ? "the HUD's " : "", by, off);
         case Kind::gap:
             return fmt::format("{}: gap: no picture covers {} ({:.0f} square units)", where, box, off);
+        case Kind::spills:
+            return fmt::format("{}: spills: text \"{}\" drawn at {} comes {:.0f} units past its bubble's inner margin",
+                               where, picture, box, off);
     }
     return where;
 }
@@ -692,7 +707,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
 
     // What is drawn over a picture: a part of it that an opaque picture hides is not seen, and
     // so is not cut off either (a judge sunk behind the desk). Read on first need.
-    std::vector<std::unique_ptr<Drawn>> over;
+    std::vector<std::unique_ptr<Drawn>> drawnOver;
     bool overRead = false;
     auto hidden = [&](const Drawn& d, eng::Vec2 p) {
         if (!overRead) {
@@ -701,10 +716,10 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
                 const NodeView& n = nodes[i];
                 if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || insideScrollView(n.node)) continue;
                 if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
-                over.push_back(drawAlone(n, i, textures));
+                drawnOver.push_back(drawAlone(n, i, textures));
             }
         }
-        for (const auto& o : over)
+        for (const auto& o : drawnOver)
             if (o->order > d.order && o->drawn.contains(p) && !related(o->node, d.node) && o->alphaAt(p) >= kHides)
                 return true;
         return false;
@@ -763,6 +778,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     // What must be seen whole, and the HUD's controls, each drawn on its own.
     std::vector<std::pair<std::unique_ptr<Drawn>, LayoutRole>> wanted;
     std::vector<std::unique_ptr<Drawn>> hud;
+    std::vector<std::unique_ptr<Drawn>> hands;
     for (std::size_t i = first; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty()) continue;
@@ -774,6 +790,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
             continue;
         }
         std::optional<LayoutRole> role = roleByName(base.scene, n.content);
+        // The hand covers the words it follows if it lies on them.
+        if (role == LayoutRole::hand) hands.push_back(drawAlone(n, i, textures));
         if (!role && (n.tag == kitchen::kArmed || n.tag == kitchen::kArmedAgain) && underKitchenWorld(n.node, world))
             role = LayoutRole::tool;
         // A button wholly out of view is parked there, not cut off.
@@ -827,6 +845,61 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
             if ((otherRole == LayoutRole::button && pressable && straddles && !onPanel(*other, wanted)) ||
                 (otherRole == LayoutRole::panel && role == LayoutRole::button))
                 coveredBy(*other);
+        }
+    }
+
+    // A line in a speech bubble: inside the bubble's drawing by a margin all round, and under no
+    // hand or HUD control drawn after it.
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.node->parent()) continue;
+        const auto* bubble = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!bubble || !isBubble(bubble->image())) continue;
+        const auto at = std::find_if(nodes.begin(), nodes.end(), [&](const NodeView& b) { return b.node == bubble; });
+        if (at == nodes.end()) continue;
+        const auto text = drawAlone(n, i, textures);
+        const auto back = drawAlone(*at, static_cast<std::size_t>(at - nodes.begin()), textures);
+        if (text->drawn.empty()) continue;
+        LayoutFault f = base;
+        f.role = LayoutRole::text;
+        f.picture = n.content;
+        f.drawn = text->drawn;
+        // How far each drawn point of the text lies inside the bubble, up to the margin.
+        float worst = 0;
+        for (float y = text->drawn.y; y <= text->drawn.maxY(); y += kTextStep)
+            for (float x = text->drawn.x; x <= text->drawn.maxX(); x += kTextStep) {
+                const eng::Vec2 p{x, y};
+                if (text->alphaAt(p) < 0.5f) continue;
+                float inside = 0;
+                while (inside < kBubbleMargin) {
+                    const float r = inside + kTextStep;
+                    const eng::Vec2 around[] = {{x - r, y}, {x + r, y}, {x, y - r}, {x, y + r}};
+                    if (std::any_of(std::begin(around), std::end(around),
+                                    [&](eng::Vec2 q) { return back->alphaAt(q) < 0.5f; }) ||
+                        back->alphaAt(p) < 0.5f)
+                        break;
+                    inside = r;
+                }
+                worst = std::max(worst, kBubbleMargin - inside);
+            }
+        if (worst > kTextStep) {
+            LayoutFault spill = f;
+            spill.kind = LayoutFault::Kind::spills;
+            spill.off = worst;
+            faults.push_back(std::move(spill));
+        }
+        std::vector<const Drawn*> onTop;
+        for (const auto* list : {&hud, &hands})
+            for (const auto& h : *list) onTop.push_back(h.get());
+        for (const Drawn* h : onTop) {
+            if (h->order < i) continue;
+            if (const std::optional<float> deep = coverDepth(*text, *h)) {
+                LayoutFault cover = f;
+                cover.kind = LayoutFault::Kind::covered;
+                cover.by = h->picture;
+                cover.off = *deep;
+                faults.push_back(std::move(cover));
+            }
         }
     }
 

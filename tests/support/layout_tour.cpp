@@ -3,19 +3,34 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/scenes.h"
 #include "contest/contest_view.h"
 #include "engine/engine.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "support/child_player.h"
 #include "support/headless_game.h"
 #include "support/touch_bot.h"
 
 namespace support {
 
 namespace {
+
+constexpr std::string_view kGirlBubble = "Dilouge_Popup_1.png";
+/// Game time that the first play may take to the contest hall.
+constexpr double kTutorialSeconds = 900;
+/// The tutorial's stage at which the map sends the player to the contest hall.
+constexpr int kContestVisitStage = 7;
+/// Seconds after a line is typed out within which its hand shows, if it has one.
+constexpr double kHandComes = 0.5;
+/// Game time that the child plays before the walk looks whether it is getting anywhere.
+constexpr double kChildTurn = 60;
+/// How often the touch bot may cook on where the first play's child is stuck.
+constexpr int kHelps = 40;
 
 struct KitchenPart {
     const char* name;  ///< the kitchen's class name
@@ -371,10 +386,132 @@ std::string contestTour(HeadlessGame& game, const TourStop& at) {
     return {};
 }
 
+/// The line that the girl's bubble shows typed out to its last letter, or nothing.
+std::optional<std::string> typedLine(HeadlessGame& game) {
+    for (const NodeView& n : game.visibleNodes()) {
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty()) continue;
+        const auto* label = dynamic_cast<const eng::Label*>(n.node);
+        const auto* bubble = label ? dynamic_cast<const eng::Sprite*>(label->parent()) : nullptr;
+        if (!bubble || bubble->image() != kGirlBubble) continue;
+        bool typed = true;
+        for (std::size_t i = 0; typed && i < label->letterCount(); ++i)
+            if (const eng::Letter* letter = label->letter(i)) typed = letter->opacity == 255;
+        if (typed) return n.content;
+    }
+    return std::nullopt;
+}
+
+bool underKitchenWorld(const eng::Node* n, const eng::Node* world) {
+    for (; n; n = n->parent())
+        if (n == world) return true;
+    return false;
+}
+
+bool isHand(const std::string& name) { return name == "head_click1.png" || name == "head_click2.png"; }
+
+bool handShows(HeadlessGame& game) { return !touchable(game, isHand).empty(); }
+
+std::string tutorialTour(HeadlessGame& game, const TourStop& at) {
+    // Played by what is drawn, as a new player does, from the studio to the contest hall, which
+    // the girl's last line leads to (the hall itself is the "contest" part's); a stage at each
+    // line she says, once it is typed out and its hand (if it has one) has come.
+    auto finished = [&] {
+        const eng::Scene* scene = game.engine().scene();
+        return game.game().state().FirstTimeStart >= kContestVisitStage && scene && scene->name() == "ContestView";
+    };
+    // The tutorial's hands outside a kitchen's recipe: the first of each scene and stage.
+    std::vector<std::string> hands;
+    auto tutorialHand = [&]() -> std::optional<std::string> {
+        const eng::Node* world = game.kitchenWorld();
+        for (const NodeView& n : touchable(game, isHand))
+            if (!world || !underKitchenWorld(n.node, world))
+                return fmt::format("{} {}", game.engine().scene()->name(), game.game().state().FirstTimeStart);
+        return std::nullopt;
+    };
+    auto newHand = [&] {
+        const std::optional<std::string> key = tutorialHand();
+        return key && std::find(hands.begin(), hands.end(), *key) == hands.end();
+    };
+    auto child = std::make_unique<ChildPlayer>(game);
+    int helped = 0;
+    std::string last;
+    const double start = game.engine().time();
+    while (!finished()) {
+        const double left = kTutorialSeconds - (game.engine().time() - start);
+        if (left <= 0)
+            return fmt::format("the first play did not end in time: in {} at stage {}, {}",
+                               game.engine().scene()->name(), game.game().state().FirstTimeStart,
+                               game.sceneState().dump());
+        const ChildPlayer::Outcome o = child->play(
+            [&] {
+                if (finished()) return true;
+                const std::optional<std::string> line = typedLine(game);
+                if (!line) last.clear();
+                return (line && *line != last) || newHand();
+            },
+            std::min(left, kChildTurn));
+        const bool stuck = o.end == ChildPlayer::End::stuck || o.end == ChildPlayer::End::limit;
+        // Where the child is stuck, what a player does next: a tutorial hand over the HUD is
+        // pressed at its fingertip, its picture's centre.
+        if (stuck && ++helped <= kHelps) {
+            const eng::Node* world = game.kitchenWorld();
+            auto press = touchable(game, isHand);
+            std::erase_if(press, [&](const NodeView& n) { return world && underKitchenWorld(n.node, world); });
+            // Or the order shown over the kitchen, closed once read.
+            if (press.empty())
+                if (auto close = touchable(game, "ClosePopupButton.png")) press.push_back(*close);
+            if (!press.empty()) {
+                game.tap(press.front().box.centre());
+                game.seconds(1);
+                child = std::make_unique<ChildPlayer>(game);
+                continue;
+            }
+        }
+        if (stuck && game.sceneState().contains("toolStep") && !game.sceneState().value("decorating", false) &&
+            helped <= kHelps) {
+            // Where a recipe's hint does not yet lead a child through, the touch bot cooks on
+            // to the next line, station or decoration: this walk is about what is drawn, not the hints.
+            const int was = station(game);
+            TouchBot(game).cookUntil(
+                [&] {
+                    const std::optional<std::string> line = typedLine(game);
+                    return (line && *line != last) || station(game) != was ||
+                           game.sceneState().value("decorating", false);
+                },
+                300);
+            child = std::make_unique<ChildPlayer>(game);
+            continue;
+        }
+        if (o.end == ChildPlayer::End::limit) continue;
+        if (o.end != ChildPlayer::End::stopped) return "the new player got stuck: " + o.where;
+        if (finished()) break;
+        if (newHand()) {
+            // A tutorial hand outside the kitchen's recipe, once it has come to where it presses
+            // (over the line it follows, if that still shows).
+            hands.push_back(*tutorialHand());
+            game.seconds(kHandComes);
+            at(fmt::format("stage {}, the hand", game.game().state().FirstTimeStart), {});
+            continue;
+        }
+        const std::optional<std::string> line = typedLine(game);
+        if (!line || *line == last) continue;
+        last = *line;
+        // A line that leads to a hand shows it within a moment; one that leads to none goes soon.
+        until(
+            game, [&] { return handShows(game) || !typedLine(game); }, kHandComes);
+        if (!typedLine(game)) continue;
+        const std::string words = last.size() > 24 ? last.substr(0, 24) + "..." : last;
+        at(fmt::format("stage {}, \"{}\"", game.game().state().FirstTimeStart, words), {});
+    }
+    return {};
+}
+
 }  // namespace
 
+bool tourNeedsNewPlayer(const std::string& part) { return part == "tutorial"; }
+
 std::vector<std::string> tourParts() {
-    std::vector<std::string> parts{"map", "dressup"};
+    std::vector<std::string> parts{"map", "dressup", "tutorial"};
     for (const KitchenPart& k : kKitchens) parts.emplace_back(k.name);
     parts.emplace_back("contest");
     return parts;
@@ -384,6 +521,7 @@ std::string tour(HeadlessGame& game, const std::string& part, const TourStop& at
     if (part == "map") return mapTour(game, at);
     if (part == "dressup") return dressupTour(game, at);
     if (part == "contest") return contestTour(game, at);
+    if (part == "tutorial") return tutorialTour(game, at);
     for (const KitchenPart& k : kKitchens)
         if (part == k.name) return kitchenTour(game, k, at);
     return "no part of the game is called " + part;
