@@ -108,6 +108,9 @@ const std::vector<SceneRules>& sceneRules() {
         // The map scrolls: a bakery may stand partly out of view, but under no HUD control.
         t.push_back({"LevelScreen",
                      {{"LevelScreen_Icon_*", R::building},
+                      // The order book's product, its items and its reward icons.
+                      {"*DecoSubThmb_*", R::product},
+                      {"ContestWin[CS][ot][ia]*.png", R::product},
                       {"OrderMsgPopup.png", R::popup},
                       {"OrderBookPenal.png", R::popup},
                       {"OrderBookBtn.png", R::button},
@@ -144,6 +147,12 @@ constexpr std::string_view kHudControls[] = {
 
 bool isHudControl(std::string_view name) {
     return std::find(std::begin(kHudControls), std::end(kHudControls), name) != std::end(kHudControls);
+}
+
+/// Pictures of a scene that must cover none of what is checked there but its popup's panel: the
+/// order book's stamp lies on the book, beside the items and rewards it judges.
+bool coversInScene(std::string_view scene, std::string_view name) {
+    return scene == "LevelScreen" && matches("SusccesStump_*", name);
 }
 
 std::optional<LayoutRole> roleByName(std::string_view scene, std::string_view picture) {
@@ -783,6 +792,10 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty()) continue;
         if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
+        if (coversInScene(base.scene, n.content)) {
+            hud.push_back(drawAlone(n, i, textures));
+            continue;
+        }
         if (isHudControl(n.content)) {
             hud.push_back(drawAlone(n, i, textures));
             // A HUD control must be in view itself.
@@ -827,7 +840,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         // The pieces of one HUD panel (its back, icon, button) count as one cover.
         const std::size_t firstHud = faults.size();
         for (const auto& h : hud)
-            if (h->order > d->order) coveredBy(*h);
+            if (h->order > d->order && (role != LayoutRole::popup || !coversInScene(base.scene, h->picture)))
+                coveredBy(*h);
         if (faults.size() > firstHud + 1) {
             for (std::size_t i = firstHud + 1; i < faults.size(); ++i) {
                 faults[firstHud].by += ", " + faults[i].by;
