@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -31,7 +32,14 @@ struct Placing {
     eng::Vec2 coins{300, 600};
     /// What the check must say, in order: kind, picture, and a number it gives (units past the
     /// edge, units deep, or a gap's width).
-    std::vector<std::tuple<LayoutFault::Kind, std::string, float>> faults;
+    std::vector<std::tuple<LayoutFault::Kind, std::string, float>> faults = {};
+    /// Drawn over all the above: a popup's dim, an opaque tile of 294 x 128 at `tile`, a speech
+    /// bubble (the girl's, 740 x 220) with `line` in it, and the hint hand at `hand`.
+    bool dim = false;
+    std::optional<eng::Vec2> tile = {};
+    std::optional<eng::Vec2> bubble = {};
+    std::string line = {};
+    std::optional<eng::Vec2> hand = {};
 };
 
 void PrintTo(const Placing& p, std::ostream* os) { *os << p.name; }
@@ -50,6 +58,13 @@ TEST_P(LayoutCheck, NamesWhatIsCutOffCoveredOrLeftWithoutABackdropAndHowFar) {
         app::addSprite(*scene, ctx, "Decoration_MainPenal.png", p.panel);
         app::addSprite(*scene, ctx, "CommonDoneButton.png", p.done, 0.8f);
         app::addSprite(*scene, ctx, "CoinPenal.png", p.coins);
+        if (p.dim) scene->add(eng::make<eng::ColorLayer>(scene->size(), eng::Color4{10, 10, 10, 170}));
+        if (p.tile) app::addSprite(*scene, ctx, "ViewBg_2.png", *p.tile, 0.2f);
+        if (p.bubble) {
+            eng::Sprite& bubble = app::addSprite(*scene, ctx, "Dilouge_Popup_1.png", *p.bubble);
+            app::addLabel(bubble, ctx, p.line, {"BRITANIC.TTF", 30}, {bubble.size().w / 2, bubble.size().h / 2});
+        }
+        if (p.hand) app::addSprite(*scene, ctx, "head_click1.png", *p.hand);
         return scene;
     });
     HeadlessGame game(o);
@@ -94,7 +109,71 @@ INSTANTIATE_TEST_SUITE_P(
                 {1000, 320},
                 {940, 580},
                 {300, 600},
-                {{K::covered, "Decoration_MainPenal.png", 52}}}),
+                {{K::covered, "Decoration_MainPenal.png", 52}}},
+        // Under a popup's dim the covers and cuts of what lies below are not looked at.
+        Placing{"coin panel over Done under a dim", {568, 320}, {1100, 320}, {300, 590}, {300, 600}, {}, true},
+        // Done half off the bottom, its part in view behind an opaque tile: not on screen at all;
+        // the tile a little higher leaves a strip of Done seen, and Done is cut.
+        Placing{"Done off the bottom, hidden behind a tile",
+                {568, 320},
+                {1000, 320},
+                {600, 10},
+                {300, 600},
+                {},
+                false,
+                eng::Vec2{600, 40}},
+        Placing{"Done off the bottom, a strip of it seen",
+                {568, 320},
+                {1000, 320},
+                {600, 10},
+                {300, 600},
+                {{K::cutOff, "CommonDoneButton.png", 26}},
+                false,
+                eng::Vec2{600, 80}},
+        // The girl's bubble: a line well inside it, one that runs to its edge, and the hand on
+        // the last word of a line; the hand off the bottom edge.
+        Placing{"a line inside its bubble",
+                {568, 320},
+                {1000, 320},
+                {800, 540},
+                {300, 600},
+                {},
+                false,
+                {},
+                eng::Vec2{450, 300},
+                "Cake's ready!"},
+        Placing{"a line to its bubble's edge",
+                {568, 320},
+                {1000, 320},
+                {800, 540},
+                {300, 600},
+                {{K::spills, "Cake's ready! Let's decorate it and make it pretty now", 14}},
+                false,
+                {},
+                eng::Vec2{450, 300},
+                "Cake's ready! Let's decorate it and make it pretty now"},
+        Placing{"the hand on the last word",
+                {568, 320},
+                {1000, 320},
+                {800, 540},
+                {300, 600},
+                {{K::covered, "Cake's ready!", 20}},
+                false,
+                {},
+                eng::Vec2{450, 300},
+                "Cake's ready!",
+                eng::Vec2{490, 312}},
+        Placing{"the hand off the bottom",
+                {568, 320},
+                {1000, 320},
+                {800, 540},
+                {300, 600},
+                {{K::cutOff, "head_click1.png", 60}},
+                false,
+                {},
+                {},
+                "",
+                eng::Vec2{600, 40}}),
     [](const testing::TestParamInfo<Placing>& i) {
         std::string name = i.param.name;
         for (char& c : name)
@@ -108,7 +187,7 @@ class Layout : public testing::TestWithParam<std::tuple<std::string, eng::Size>>
 TEST_P(Layout, EveryStageShowsItsProductCustomerAndButtonsWholeUncoveredOnABackdrop) {
     const auto& [part, frame] = GetParam();
     HeadlessGame::Options o;
-    o.returning = true;
+    o.returning = !support::tourNeedsNewPlayer(part);
     o.frame = frame;
     HeadlessGame game(o);
     ASSERT_TRUE(game.started()) << game.error();

@@ -134,7 +134,7 @@ std::vector<SheetRow> contactSheet(const std::string& part, const std::string& f
     std::vector<SheetRow> rows;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         HeadlessGame::Options o;
-        o.returning = true;
+        o.returning = !tourNeedsNewPlayer(part);
         o.frame = shapes[i];
         HeadlessGame game(o);
         if (!game.started()) {

@@ -166,7 +166,7 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         for (const std::string& w : a) stage += (stage.empty() ? "" : " ") + w;
         json faults = json::array();
         for (const LayoutFault& f : checkLayout(game_, stage)) {
-            static constexpr const char* kKinds[] = {"cut off", "covered", "gap"};
+            static constexpr const char* kKinds[] = {"cut off", "covered", "gap", "spills"};
             json e = {
                 {"kind", kKinds[static_cast<int>(f.kind)]}, {"box", box(f.drawn)}, {"off", f.off}, {"text", f.text()}};
             if (f.kind != LayoutFault::Kind::gap) {

@@ -13,6 +13,8 @@
 #include "engine/button.h"
 #include "engine/draw_context.h"
 #include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/node.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/textures.h"
@@ -50,6 +52,8 @@ constexpr NameRule kEverywhere[] = {
     {"PakingPart_*", LayoutRole::product},
     {"IceCreamBox_*", LayoutRole::product},
     {"IceCreamInBox_*", LayoutRole::product},
+    // The hint hand, whole wherever it shows.
+    {"head_click[12].png", LayoutRole::hand},
     // The customer, at the counter and behind the payout.
     {"PlayAreaCharacter_*", LayoutRole::customer},
     // The popups' panels and what they ask the player to press.
@@ -57,6 +61,8 @@ constexpr NameRule kEverywhere[] = {
     {"SubPopupCloseBtn.png", LayoutRole::button},
     {"SubpoupWatchVideoBtn.png", LayoutRole::button},
     {"ClosePopupButton.png", LayoutRole::button},
+    {"exit_Popup.png", LayoutRole::popup},
+    {"Moregames.png", LayoutRole::button},
     {"Yes_Button.png", LayoutRole::button},
     {"No_Button.png", LayoutRole::button},
 };
@@ -102,6 +108,9 @@ const std::vector<SceneRules>& sceneRules() {
         // The map scrolls: a bakery may stand partly out of view, but under no HUD control.
         t.push_back({"LevelScreen",
                      {{"LevelScreen_Icon_*", R::building},
+                      // The order book's product, its items and its reward icons.
+                      {"*DecoSubThmb_*", R::product},
+                      {"ContestWin[CS][ot][ia]*.png", R::product},
                       {"OrderMsgPopup.png", R::popup},
                       {"OrderBookPenal.png", R::popup},
                       {"OrderBookBtn.png", R::button},
@@ -138,6 +147,12 @@ constexpr std::string_view kHudControls[] = {
 
 bool isHudControl(std::string_view name) {
     return std::find(std::begin(kHudControls), std::end(kHudControls), name) != std::end(kHudControls);
+}
+
+/// Pictures of a scene that must cover none of what is checked there but its popup's panel: the
+/// order book's stamp lies on the book, beside the items and rewards it judges.
+bool coversInScene(std::string_view scene, std::string_view name) {
+    return scene == "LevelScreen" && matches("SusccesStump_*", name);
 }
 
 std::optional<LayoutRole> roleByName(std::string_view scene, std::string_view picture) {
@@ -371,6 +386,83 @@ std::unique_ptr<Drawn> drawAlone(const NodeView& v, std::size_t order, eng::Text
     return d;
 }
 
+bool contains(const eng::Rect& outer, const eng::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+/// A colour layer at least this opaque over the whole view is a popup's dim.
+constexpr int kDimOpacity = 128;
+/// A picture whose opacity lies between these all over the view is a popup's veil.
+constexpr std::pair<float, float> kVeilAlpha{0.15f, 0.97f};
+
+/// Every sprite, bar and label of the scene in drawing order, as `HeadlessGame::visibleNodes`
+/// gives them, and the index of the last modal dim among them (a shown colour layer over the
+/// whole view, dark enough that what lies under it is not what the player looks at), or none.
+struct Frame {
+    std::vector<NodeView> nodes;
+    std::optional<std::size_t> dim;
+};
+
+Frame readFrame(eng::Node& root, const eng::Rect& view) {
+    struct Entry {
+        NodeView view;
+        float z;
+        bool dim;
+    };
+    std::vector<Entry> entries;
+    root.forEachInOrder([&](eng::Node& n) {
+        NodeView v;
+        v.node = &n;
+        bool dim = false;
+        if (auto* s = dynamic_cast<eng::Sprite*>(&n)) {
+            v.content = s->image();
+        } else if (auto* b = dynamic_cast<eng::Bar*>(&n)) {
+            v.content = b->sprite().image();
+        } else if (auto* l = dynamic_cast<eng::Label*>(&n)) {
+            v.content = l->text();
+            v.isText = true;
+        } else if (dynamic_cast<eng::ColorLayer*>(&n)) {
+            dim = n.shown() && n.opacity() >= kDimOpacity && n.opacity() < 255 && contains(n.worldBox(), view);
+            if (!dim) return;
+        } else {
+            return;
+        }
+        v.box = n.worldBox();
+        v.shown = n.shown();
+        v.opacity = n.opacity();
+        v.tag = n.tag();
+        float z = n.globalZ();
+        for (const eng::Node* p = n.parent(); z == 0 && p; p = p->parent()) z = p->globalZ();
+        entries.push_back({std::move(v), z, dim});
+    });
+    const auto byZ = [](const Entry& a, const Entry& b) { return a.z < b.z; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byZ)) std::stable_sort(entries.begin(), entries.end(), byZ);
+    Frame f;
+    f.nodes.reserve(entries.size());
+    for (auto& e : entries) {
+        if (e.dim) {
+            f.dim = f.nodes.size();
+            continue;
+        }
+        f.nodes.push_back(std::move(e.view));
+    }
+    return f;
+}
+
+/// A picture over the whole view that lets the frame show through everywhere, darkened or
+/// washed out: a popup's veil (a spotlight with a hole in it is none).
+bool isVeil(const Drawn& d, const eng::Rect& view) {
+    constexpr int kPoints = 5;
+    for (int row = 0; row < kPoints; ++row)
+        for (int col = 0; col < kPoints; ++col) {
+            const eng::Vec2 p{view.x + view.w * (static_cast<float>(col) + 0.5f) / kPoints,
+                              view.y + view.h * (static_cast<float>(row) + 0.5f) / kPoints};
+            const float a = d.alphaAt(p);
+            if (a < kVeilAlpha.first || a > kVeilAlpha.second) return false;
+        }
+    return true;
+}
+
 // The checks --------------------------------------------------------------------------------------
 
 /// Less than this past an edge is rounding, not a cut.
@@ -381,6 +473,20 @@ constexpr float kCoverSlack = 24;
 constexpr float kGapStep = 8;
 /// How the frame's pixels may show through all its pictures and still count as covered.
 constexpr float kGapClear = 0.5f;
+/// The grid of points at which the part of a drawing out of view is measured, in units.
+constexpr float kCutStep = 3;
+/// A point of a drawing counts from this opacity, as its drawn bounds do.
+constexpr float kSeenAlpha = static_cast<float>(kDrawnAlpha) / 255.0f;
+/// The speech bubbles whose lines must stay inside them.
+bool isBubble(std::string_view picture) { return matches("Dilouge_Popup_*", picture); }
+/// The margin that a line keeps from its bubble's drawn edge, in units: the bubble's outline.
+constexpr float kBubbleMargin = 14;
+/// The grid of points at which a line of text is measured, in units.
+constexpr float kTextStep = 2;
+/// The grid of points at which a drawing is looked for in view, in units.
+constexpr float kSeenStep = 6;
+/// A picture at least this opaque hides what lies under it.
+constexpr float kHides = 0.9f;
 
 /// How deep `over` lies on `under` where both draw pixels (the shorter side of where they
 /// meet), or nothing for a mere touch.
@@ -405,10 +511,6 @@ std::optional<float> coverDepth(const Drawn& under, const Drawn& over) {
         }
     if (static_cast<float>(hits) * step * step < kCoverSlack) return std::nullopt;
     return std::min(x1 - x0, y1 - y0) + step;
-}
-
-bool contains(const eng::Rect& outer, const eng::Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
 }
 
 /// One node holds the other: an icon on its panel.
@@ -477,6 +579,8 @@ std::vector<std::pair<eng::Rect, float>> gaps(eng::Engine& engine, eng::Textures
     std::vector<float> clear(static_cast<std::size_t>(cols * rows), 1.0f);
     for (const eng::DrawRecord& r : list.records) {
         const Quad q(r, masks().of(textures, r.texture));
+        // A popup's dim darkens the frame; it is no backdrop.
+        if (r.texture == eng::kWhiteTexture && r.color.a < 255 && contains(q.bounds, {0, 0, view.w, view.h})) continue;
         eng::Rect area = q.bounds;
         if (r.clip) area = overlap(area, list.clips[r.clip]);
         if (area.empty()) continue;
@@ -548,6 +652,10 @@ std::string_view roleName(LayoutRole role) {
             return "building";
         case LayoutRole::popup:
             return "popup";
+        case LayoutRole::hand:
+            return "hand";
+        case LayoutRole::text:
+            return "text";
     }
     return "?";
 }
@@ -565,6 +673,9 @@ std::string LayoutFault::text() const {
                                isHudControl(std::string_view(by).substr(0, by.find(','))) ? "the HUD's " : "", by, off);
         case Kind::gap:
             return fmt::format("{}: gap: no picture covers {} ({:.0f} square units)", where, box, off);
+        case Kind::spills:
+            return fmt::format("{}: spills: text \"{}\" drawn at {} comes {:.0f} units past its bubble's inner margin",
+                               where, picture, box, off);
     }
     return where;
 }
@@ -589,33 +700,102 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     base.stage = fmt::format("{}{}at {}", stage, stage.empty() ? "" : ", ", shapeName(v));
     const eng::Node* world = game.kitchenWorld();
 
-    // Cut off: the furthest edge that the drawing runs past.
+    const Frame frame = readFrame(*scene, view);
+    const std::vector<NodeView>& nodes = frame.nodes;
+    // A modal popup takes the screen: what lies under its dim is not looked at, the popup is.
+    std::size_t first = frame.dim.value_or(0);
+    // A veil may be a picture too: translucent all over the view.
+    for (std::size_t i = nodes.size(); i-- > first;) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || !contains(n.box, view)) continue;
+        if (isVeil(*drawAlone(n, i, textures), view)) {
+            first = i + 1;
+            break;
+        }
+    }
+
+    // What is drawn over a picture: a part of it that an opaque picture hides is not seen, and
+    // so is not cut off either (a judge sunk behind the desk). Read on first need.
+    std::vector<std::unique_ptr<Drawn>> drawnOver;
+    bool overRead = false;
+    auto hidden = [&](const Drawn& d, eng::Vec2 p) {
+        if (!overRead) {
+            overRead = true;
+            for (std::size_t i = first; i < nodes.size(); ++i) {
+                const NodeView& n = nodes[i];
+                if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || insideScrollView(n.node)) continue;
+                if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
+                drawnOver.push_back(drawAlone(n, i, textures));
+            }
+        }
+        for (const auto& o : drawnOver)
+            if (o->order > d.order && o->drawn.contains(p) && !related(o->node, d.node) && o->alphaAt(p) >= kHides)
+                return true;
+        return false;
+    };
+
+    // Whether any of the drawing shows in view: one wholly behind others (a judge sunk behind the
+    // desk at the top edge) is no more on screen than one parked beyond it.
+    auto seenInView = [&](const Drawn& d) {
+        const eng::Rect in = overlap(d.drawn, view);
+        const int cols = static_cast<int>(std::ceil(in.w / kSeenStep));
+        const int rows = static_cast<int>(std::ceil(in.h / kSeenStep));
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col) {
+                const eng::Vec2 p{in.x + kSeenStep * (static_cast<float>(col) + 0.5f),
+                                  in.y + kSeenStep * (static_cast<float>(row) + 0.5f)};
+                if (d.alphaAt(p) >= kSeenAlpha && !hidden(d, p)) return true;
+            }
+        return false;
+    };
+
+    // Cut off: the furthest edge that the seen part of the drawing runs past.
     auto cutOff = [&](const Drawn& d, LayoutRole role) {
-        const std::pair<float, const char*> past[] = {{-d.drawn.x, "left"},
-                                                      {d.drawn.maxX() - v.w, "right"},
-                                                      {-d.drawn.y, "bottom"},
-                                                      {d.drawn.maxY() - v.h, "top"}};
-        const auto worst = std::max_element(std::begin(past), std::end(past),
-                                            [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (worst->first <= kEdgeSlack) return;
+        std::pair<float, const char*> past[] = {{-d.drawn.x, "left"},
+                                                {d.drawn.maxX() - v.w, "right"},
+                                                {-d.drawn.y, "bottom"},
+                                                {d.drawn.maxY() - v.h, "top"}};
+        auto worst = [&] {
+            return std::max_element(std::begin(past), std::end(past),
+                                    [](const auto& a, const auto& b) { return a.first < b.first; });
+        };
+        if (worst()->first <= kEdgeSlack) return;
+        // Measured again over the drawing's points out of view that are drawn and not hidden.
+        for (auto& p : past) p.first = 0;
+        const int cols = static_cast<int>(std::ceil(d.drawn.w / kCutStep));
+        const int rows = static_cast<int>(std::ceil(d.drawn.h / kCutStep));
+        for (int row = 0; row <= rows; ++row)
+            for (int col = 0; col <= cols; ++col) {
+                const eng::Vec2 p{std::min(d.drawn.maxX(), d.drawn.x + kCutStep * static_cast<float>(col)),
+                                  std::min(d.drawn.maxY(), d.drawn.y + kCutStep * static_cast<float>(row))};
+                const float out[] = {-p.x, p.x - v.w, -p.y, p.y - v.h};
+                if (*std::max_element(std::begin(out), std::end(out)) <= kEdgeSlack) continue;
+                if (d.alphaAt(p) < kSeenAlpha || hidden(d, p)) continue;
+                for (int k = 0; k < 4; ++k) past[k].first = std::max(past[k].first, out[k]);
+            }
+        if (worst()->first <= kEdgeSlack) return;
         LayoutFault cut = base;
         cut.kind = LayoutFault::Kind::cutOff;
         cut.role = role;
         cut.picture = d.picture;
         cut.drawn = d.drawn;
-        cut.off = worst->first;
-        cut.edge = worst->second;
+        cut.off = worst()->first;
+        cut.edge = worst()->second;
         faults.push_back(std::move(cut));
     };
 
     // What must be seen whole, and the HUD's controls, each drawn on its own.
     std::vector<std::pair<std::unique_ptr<Drawn>, LayoutRole>> wanted;
     std::vector<std::unique_ptr<Drawn>> hud;
-    const std::vector<NodeView> nodes = game.visibleNodes();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    std::vector<std::unique_ptr<Drawn>> hands;
+    for (std::size_t i = first; i < nodes.size(); ++i) {
         const NodeView& n = nodes[i];
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty()) continue;
         if (!dynamic_cast<const eng::Sprite*>(n.node) && !dynamic_cast<const eng::Bar*>(n.node)) continue;
+        if (coversInScene(base.scene, n.content)) {
+            hud.push_back(drawAlone(n, i, textures));
+            continue;
+        }
         if (isHudControl(n.content)) {
             hud.push_back(drawAlone(n, i, textures));
             // A HUD control must be in view itself.
@@ -623,6 +803,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
             continue;
         }
         std::optional<LayoutRole> role = roleByName(base.scene, n.content);
+        // The hand covers the words it follows if it lies on them.
+        if (role == LayoutRole::hand) hands.push_back(drawAlone(n, i, textures));
         if (!role && (n.tag == kitchen::kArmed || n.tag == kitchen::kArmedAgain) && underKitchenWorld(n.node, world))
             role = LayoutRole::tool;
         // A button wholly out of view is parked there, not cut off.
@@ -632,7 +814,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         if (insideScrollView(n.node)) continue;
         if ((*role == LayoutRole::product || *role == LayoutRole::customer) && !inFocus(focus, n.content)) continue;
         auto d = drawAlone(n, i, textures);
-        if (d->drawn.empty() || !d->drawn.intersects(view)) continue;
+        if (d->drawn.empty() || !d->drawn.intersects(view) || !seenInView(*d)) continue;
         wanted.emplace_back(std::move(d), *role);
     }
 
@@ -658,7 +840,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         // The pieces of one HUD panel (its back, icon, button) count as one cover.
         const std::size_t firstHud = faults.size();
         for (const auto& h : hud)
-            if (h->order > d->order) coveredBy(*h);
+            if (h->order > d->order && (role != LayoutRole::popup || !coversInScene(base.scene, h->picture)))
+                coveredBy(*h);
         if (faults.size() > firstHud + 1) {
             for (std::size_t i = firstHud + 1; i < faults.size(); ++i) {
                 faults[firstHud].by += ", " + faults[i].by;
@@ -676,6 +859,61 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
             if ((otherRole == LayoutRole::button && pressable && straddles && !onPanel(*other, wanted)) ||
                 (otherRole == LayoutRole::panel && role == LayoutRole::button))
                 coveredBy(*other);
+        }
+    }
+
+    // A line in a speech bubble: inside the bubble's drawing by a margin all round, and under no
+    // hand or HUD control drawn after it.
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.node->parent()) continue;
+        const auto* bubble = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!bubble || !isBubble(bubble->image())) continue;
+        const auto at = std::find_if(nodes.begin(), nodes.end(), [&](const NodeView& b) { return b.node == bubble; });
+        if (at == nodes.end()) continue;
+        const auto text = drawAlone(n, i, textures);
+        const auto back = drawAlone(*at, static_cast<std::size_t>(at - nodes.begin()), textures);
+        if (text->drawn.empty()) continue;
+        LayoutFault f = base;
+        f.role = LayoutRole::text;
+        f.picture = n.content;
+        f.drawn = text->drawn;
+        // How far each drawn point of the text lies inside the bubble, up to the margin.
+        float worst = 0;
+        for (float y = text->drawn.y; y <= text->drawn.maxY(); y += kTextStep)
+            for (float x = text->drawn.x; x <= text->drawn.maxX(); x += kTextStep) {
+                const eng::Vec2 p{x, y};
+                if (text->alphaAt(p) < 0.5f) continue;
+                float inside = 0;
+                while (inside < kBubbleMargin) {
+                    const float r = inside + kTextStep;
+                    const eng::Vec2 around[] = {{x - r, y}, {x + r, y}, {x, y - r}, {x, y + r}};
+                    if (std::any_of(std::begin(around), std::end(around),
+                                    [&](eng::Vec2 q) { return back->alphaAt(q) < 0.5f; }) ||
+                        back->alphaAt(p) < 0.5f)
+                        break;
+                    inside = r;
+                }
+                worst = std::max(worst, kBubbleMargin - inside);
+            }
+        if (worst > kTextStep) {
+            LayoutFault spill = f;
+            spill.kind = LayoutFault::Kind::spills;
+            spill.off = worst;
+            faults.push_back(std::move(spill));
+        }
+        std::vector<const Drawn*> onTop;
+        for (const auto* list : {&hud, &hands})
+            for (const auto& h : *list) onTop.push_back(h.get());
+        for (const Drawn* h : onTop) {
+            if (h->order < i) continue;
+            if (const std::optional<float> deep = coverDepth(*text, *h)) {
+                LayoutFault cover = f;
+                cover.kind = LayoutFault::Kind::covered;
+                cover.by = h->picture;
+                cover.off = *deep;
+                faults.push_back(std::move(cover));
+            }
         }
     }
 

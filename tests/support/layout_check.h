@@ -14,7 +14,7 @@ class HeadlessGame;
 /// player has to press; a building of the map, which scrolls, only uncovered. A panel of the
 /// decoration stage may lie under no button but its own icons; a popup's buttons stand on it and
 /// across its edge by design.
-enum class LayoutRole { product, customer, button, tool, panel, popup, building };
+enum class LayoutRole { product, customer, button, tool, panel, popup, building, hand, text };
 std::string_view roleName(LayoutRole role);
 
 /// One thing wrong with a frame as a player sees it.
@@ -23,6 +23,7 @@ struct LayoutFault {
         cutOff,   ///< part of `picture`'s drawing lies outside the visible area
         covered,  ///< a HUD control (`by`) is drawn over part of `picture`'s drawing
         gap,      ///< no picture covers this part of the visible area
+        spills,   ///< a line of text reaches its bubble's edge or runs out of it
     };
     Kind kind = Kind::cutOff;
     std::string scene;  ///< the scene's class name
@@ -31,7 +32,8 @@ struct LayoutFault {
     std::string picture;  ///< empty for a gap
     std::string by;       ///< the covering HUD control
     eng::Rect drawn;      ///< the opaque part of the picture on screen; for a gap, the gap's box
-    float off = 0;        ///< units past the edge; how deep the cover lies; the gap's area in square units
+    float off = 0;        ///< units past the edge; how deep the cover lies; the gap's area in square units; how far
+                          ///< the text runs out of its bubble's inner margin
     std::string edge;     ///< "left", "right", "bottom", "top" for a cut-off
 
     /// One line that names the scene, the stage, the shape, the picture and how far it is off.
@@ -44,7 +46,11 @@ struct LayoutFault {
 ///   pixels, not their canvas);
 /// - no HUD control (coin and star panels, gear, order-book icon, video button...) is drawn over
 ///   any of them;
-/// - every point of the visible area is covered by some picture.
+/// - every point of the visible area is covered by some picture;
+/// - the hint hand is whole in view, and a line in a speech bubble stays inside the bubble's
+///   inner margin, under no hand or HUD control.
+/// Under a modal popup's dim or veil only the popup is looked at; a picture that the pictures
+/// drawn over it hide wholly is not on screen, and a part of it hidden beyond an edge not cut.
 /// Which pictures are the product, the customer and the panels comes from a table of names per
 /// scene; buttons and armed tools are read from the scene. A close-up that shows only part of the
 /// customer on purpose names the pictures it is about in `focus` (shell patterns): of the product

@@ -3,19 +3,34 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/scenes.h"
 #include "contest/contest_view.h"
 #include "engine/engine.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "support/child_player.h"
 #include "support/headless_game.h"
 #include "support/touch_bot.h"
 
 namespace support {
 
 namespace {
+
+constexpr std::string_view kGirlBubble = "Dilouge_Popup_1.png";
+/// Game time that the first play may take to the contest hall.
+constexpr double kTutorialSeconds = 900;
+/// The tutorial's stage at which the map sends the player to the contest hall.
+constexpr int kContestVisitStage = 7;
+/// Seconds after a line is typed out within which its hand shows, if it has one.
+constexpr double kHandComes = 0.5;
+/// Game time that the child plays before the walk looks whether it is getting anywhere.
+constexpr double kChildTurn = 60;
+/// How often the touch bot may cook on where the first play's child is stuck.
+constexpr int kHelps = 40;
 
 struct KitchenPart {
     const char* name;  ///< the kitchen's class name
@@ -74,12 +89,14 @@ void settle(HeadlessGame& game) {
 }
 
 /// Waits until the pictures whose names start so stand still for a few frames: a customer
-/// walking in is not yet where she stays.
-void still(HeadlessGame& game, std::string_view prefix) {
+/// walking in is not yet where she stays, a box sliding in not yet where it stands.
+void still(HeadlessGame& game, const std::vector<std::string_view>& prefixes) {
     auto boxes = [&] {
         std::vector<float> out;
         for (const NodeView& n : game.visibleNodes())
-            if (n.shown && n.content.starts_with(prefix)) out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
+            if (n.shown && std::any_of(prefixes.begin(), prefixes.end(),
+                                       [&](std::string_view p) { return n.content.starts_with(p); }))
+                out.insert(out.end(), {n.box.x, n.box.y, n.box.w, n.box.h});
         return out;
     };
     auto last = boxes();
@@ -91,6 +108,11 @@ void still(HeadlessGame& game, std::string_view prefix) {
         last = now;
     }
 }
+
+/// The pictures of the products with their plates and boxes.
+const std::vector<std::string_view> kProductPrefixes = {
+    "PakingPart_", "IceCream",        "Cack",  "DollCack", "WeddingCack", "Cooki",   "DecorationCooki_",
+    "Donet",       "DecorationVBrad", "SandW", "CupCake_", "JM_",         "IceGola_"};
 
 int station(HeadlessGame& game) { return game.sceneState().value("stationIndex", -1); }
 int toolStep(HeadlessGame& game) { return game.sceneState().value("toolStep", -1); }
@@ -211,14 +233,15 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game, [&] { return boxed() || station(game) != was; }, 20)) {
         if (!boxed()) {
             settle(game);
-            game.seconds(0.5);
-            // The product at the box's station, before it slides away; the next customer may be
-            // walking in.
+            // The product at the box's station once its box or plate has slid in, before it
+            // slides away; the next customer may be walking in.
+            still(game, kProductPrefixes);
             at("boxing", {"!PlayAreaCharacter_*"});
         }
         // The box comes some seconds later and stands two seconds after.
         if (until(game, boxed, 9)) {
             game.seconds(2.5);
+            still(game, kProductPrefixes);
             at("boxed", {"!PlayAreaCharacter_*"});
         }
     }
@@ -226,7 +249,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game, [&] { return touchable(game, "SubPopupCloseBtn.png").has_value(); }, 40))
         return "no payout after Done";
     game.seconds(1);
-    still(game, "PlayAreaCharacter_");
+    still(game, {"PlayAreaCharacter_"});
     at("payout", {});
     return {};
 }
@@ -248,6 +271,22 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
     } else {
         return "no order book button";
     }
+    // The store with its free coins cooling down: the countdown over the offer.
+    app::GameState& s = game.game().state();
+    s.CoinRewardEnable = false;
+    s.nextCoinRewardSeconds = 24 * 3600 * 1000;
+    s.nextCoinRewardTime = game.context().bridge.getCurrentTime() + 5 * 3600 * 1000;
+    if (auto store = touchable(game, "LevelShopBtn.png")) {
+        game.tap(store->box.centre());
+        game.seconds(4);
+        at("store, free coins cooling down", {});
+        if (auto close = touchable(game, "ClosePopupButton.png")) {
+            game.tap(close->box.centre());
+            game.seconds(1.5);
+        }
+    } else {
+        return "no store button";
+    }
     if (auto bakery = touchable(game, "LevelScreen_Icon_2.png")) {
         game.tap(bakery->box.centre());
         game.seconds(5);
@@ -255,6 +294,19 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
     } else {
         return "no bakery 2";
     }
+    // Back from the first order, decorated with nothing it asked for: the book judges it and
+    // stamps it "Oops!".
+    s.OrderPelay = 1;
+    s.OrderItemComplate = true;
+    s.DirectTapLevel = false;
+    s.RankItem = {};
+    if (!game.context().open(app::kMap)) return "no map";
+    auto stamped = [&] {
+        return touchable(game, [](const std::string& n) { return n.starts_with("SusccesStump_"); }).size() == 1;
+    };
+    if (!until(game, stamped, 6)) return "no stamp on the order";
+    still(game, {"SusccesStump_"});
+    at("order book, stamped", {});
     return {};
 }
 
@@ -275,6 +327,17 @@ std::string dressupTour(HeadlessGame& game, const TourStop& at) {
         // The close-up is about what was put on, and the face must stay clear of the HUD.
         at(fmt::format("category {}", c), {fmt::format("DressupMainItem_{}_*", c), "DressupCharcter_Eye*"});
     }
+    // The way out: the gear, its house, and the popup that asks.
+    auto gear = touchable(game, "SettingItem1.png");
+    if (!gear) return "no gear";
+    game.tap(gear->box.centre());
+    game.seconds(1);
+    auto home = touchable(game, "SettingItem2.png");
+    if (!home) return "no house under the gear";
+    game.tap(home->box.centre());
+    game.seconds(1.5);
+    if (!touchable(game, "Yes_Button.png")) return "no exit popup";
+    at("exit popup", {});
     return {};
 }
 
@@ -323,10 +386,132 @@ std::string contestTour(HeadlessGame& game, const TourStop& at) {
     return {};
 }
 
+/// The line that the girl's bubble shows typed out to its last letter, or nothing.
+std::optional<std::string> typedLine(HeadlessGame& game) {
+    for (const NodeView& n : game.visibleNodes()) {
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty()) continue;
+        const auto* label = dynamic_cast<const eng::Label*>(n.node);
+        const auto* bubble = label ? dynamic_cast<const eng::Sprite*>(label->parent()) : nullptr;
+        if (!bubble || bubble->image() != kGirlBubble) continue;
+        bool typed = true;
+        for (std::size_t i = 0; typed && i < label->letterCount(); ++i)
+            if (const eng::Letter* letter = label->letter(i)) typed = letter->opacity == 255;
+        if (typed) return n.content;
+    }
+    return std::nullopt;
+}
+
+bool underKitchenWorld(const eng::Node* n, const eng::Node* world) {
+    for (; n; n = n->parent())
+        if (n == world) return true;
+    return false;
+}
+
+bool isHand(const std::string& name) { return name == "head_click1.png" || name == "head_click2.png"; }
+
+bool handShows(HeadlessGame& game) { return !touchable(game, isHand).empty(); }
+
+std::string tutorialTour(HeadlessGame& game, const TourStop& at) {
+    // Played by what is drawn, as a new player does, from the studio to the contest hall, which
+    // the girl's last line leads to (the hall itself is the "contest" part's); a stage at each
+    // line she says, once it is typed out and its hand (if it has one) has come.
+    auto finished = [&] {
+        const eng::Scene* scene = game.engine().scene();
+        return game.game().state().FirstTimeStart >= kContestVisitStage && scene && scene->name() == "ContestView";
+    };
+    // The tutorial's hands outside a kitchen's recipe: the first of each scene and stage.
+    std::vector<std::string> hands;
+    auto tutorialHand = [&]() -> std::optional<std::string> {
+        const eng::Node* world = game.kitchenWorld();
+        for (const NodeView& n : touchable(game, isHand))
+            if (!world || !underKitchenWorld(n.node, world))
+                return fmt::format("{} {}", game.engine().scene()->name(), game.game().state().FirstTimeStart);
+        return std::nullopt;
+    };
+    auto newHand = [&] {
+        const std::optional<std::string> key = tutorialHand();
+        return key && std::find(hands.begin(), hands.end(), *key) == hands.end();
+    };
+    auto child = std::make_unique<ChildPlayer>(game);
+    int helped = 0;
+    std::string last;
+    const double start = game.engine().time();
+    while (!finished()) {
+        const double left = kTutorialSeconds - (game.engine().time() - start);
+        if (left <= 0)
+            return fmt::format("the first play did not end in time: in {} at stage {}, {}",
+                               game.engine().scene()->name(), game.game().state().FirstTimeStart,
+                               game.sceneState().dump());
+        const ChildPlayer::Outcome o = child->play(
+            [&] {
+                if (finished()) return true;
+                const std::optional<std::string> line = typedLine(game);
+                if (!line) last.clear();
+                return (line && *line != last) || newHand();
+            },
+            std::min(left, kChildTurn));
+        const bool stuck = o.end == ChildPlayer::End::stuck || o.end == ChildPlayer::End::limit;
+        // Where the child is stuck, what a player does next: a tutorial hand over the HUD is
+        // pressed at its fingertip, its picture's centre.
+        if (stuck && ++helped <= kHelps) {
+            const eng::Node* world = game.kitchenWorld();
+            auto press = touchable(game, isHand);
+            std::erase_if(press, [&](const NodeView& n) { return world && underKitchenWorld(n.node, world); });
+            // Or the order shown over the kitchen, closed once read.
+            if (press.empty())
+                if (auto close = touchable(game, "ClosePopupButton.png")) press.push_back(*close);
+            if (!press.empty()) {
+                game.tap(press.front().box.centre());
+                game.seconds(1);
+                child = std::make_unique<ChildPlayer>(game);
+                continue;
+            }
+        }
+        if (stuck && game.sceneState().contains("toolStep") && !game.sceneState().value("decorating", false) &&
+            helped <= kHelps) {
+            // Where a recipe's hint does not yet lead a child through, the touch bot cooks on
+            // to the next line, station or decoration: this walk is about what is drawn, not the hints.
+            const int was = station(game);
+            TouchBot(game).cookUntil(
+                [&] {
+                    const std::optional<std::string> line = typedLine(game);
+                    return (line && *line != last) || station(game) != was ||
+                           game.sceneState().value("decorating", false);
+                },
+                300);
+            child = std::make_unique<ChildPlayer>(game);
+            continue;
+        }
+        if (o.end == ChildPlayer::End::limit) continue;
+        if (o.end != ChildPlayer::End::stopped) return "the new player got stuck: " + o.where;
+        if (finished()) break;
+        if (newHand()) {
+            // A tutorial hand outside the kitchen's recipe, once it has come to where it presses
+            // (over the line it follows, if that still shows).
+            hands.push_back(*tutorialHand());
+            game.seconds(kHandComes);
+            at(fmt::format("stage {}, the hand", game.game().state().FirstTimeStart), {});
+            continue;
+        }
+        const std::optional<std::string> line = typedLine(game);
+        if (!line || *line == last) continue;
+        last = *line;
+        // A line that leads to a hand shows it within a moment; one that leads to none goes soon.
+        until(
+            game, [&] { return handShows(game) || !typedLine(game); }, kHandComes);
+        if (!typedLine(game)) continue;
+        const std::string words = last.size() > 24 ? last.substr(0, 24) + "..." : last;
+        at(fmt::format("stage {}, \"{}\"", game.game().state().FirstTimeStart, words), {});
+    }
+    return {};
+}
+
 }  // namespace
 
+bool tourNeedsNewPlayer(const std::string& part) { return part == "tutorial"; }
+
 std::vector<std::string> tourParts() {
-    std::vector<std::string> parts{"map", "dressup"};
+    std::vector<std::string> parts{"map", "dressup", "tutorial"};
     for (const KitchenPart& k : kKitchens) parts.emplace_back(k.name);
     parts.emplace_back("contest");
     return parts;
@@ -336,6 +521,7 @@ std::string tour(HeadlessGame& game, const std::string& part, const TourStop& at
     if (part == "map") return mapTour(game, at);
     if (part == "dressup") return dressupTour(game, at);
     if (part == "contest") return contestTour(game, at);
+    if (part == "tutorial") return tutorialTour(game, at);
     for (const KitchenPart& k : kKitchens)
         if (part == k.name) return kitchenTour(game, k, at);
     return "no part of the game is called " + part;
