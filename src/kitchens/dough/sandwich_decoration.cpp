@@ -91,6 +91,9 @@ void SendwichMakingView::Handeffect() {
         decoHand_->setVisible(false);
         decoHand_->setRotation(0);
         decoHand_->setImage("head_click1.png");
+        // The icons stand at the right edge: the hand, mirrored, reaches in from the left, so that
+        // it stays whole on screen; its fingertip, the picture's centre, is still on the icon.
+        decoHand_->setFlipX(true);
         decoHand_->setPosition(P(1080, kY[static_cast<std::size_t>(c - 1)]) + Vec2{edge(*this), 0});
         decoHand_->run(sequence(delay(0.2), show(), repeat(animate(kTapFrames, 1), Node::kForever)));
         return;
