@@ -132,7 +132,8 @@ std::vector<NodeView> icons(HeadlessGame& game) {
 }
 
 /// Each category open in turn with its first item in view put on: one stage each.
-void decorateEach(HeadlessGame& game, const std::string& prefix, const TourStop& at, bool cookAfterItems) {
+void decorateEach(HeadlessGame& game, const std::string& prefix, const TourStop& at, bool cookAfterItems,
+                  const std::vector<std::string>& focus = {}) {
     std::vector<std::string> done;
     for (int round = 0; round < 12; ++round) {
         std::optional<NodeView> next;
@@ -166,7 +167,7 @@ void decorateEach(HeadlessGame& game, const std::string& prefix, const TourStop&
             game.seconds(0.5);
         }
         settle(game);
-        at(fmt::format("{}category {} ({})", prefix, done.size(), next->content), {});
+        at(fmt::format("{}category {} ({})", prefix, done.size(), next->content), focus);
     }
 }
 
@@ -180,7 +181,11 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
     game.frames(1);
     game.seconds(2.5);
     settle(game);
-    at("walk-in", {});
+    // Until it is decorated, the cookies' rack is furniture of the room's far end, which a wide
+    // frame shows the end of beside the shop.
+    const std::vector<std::string> rackAside =
+        k.code == app::kCookie ? std::vector<std::string>{"!CookiDecorationPalt*"} : std::vector<std::string>{};
+    at("walk-in", rackAside);
     // Every station the camera goes to, until decoration.
     for (int guard = 0; guard < 30 && !game.sceneState().value("decorating", false); ++guard) {
         const int was = station(game);
@@ -188,7 +193,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
         if (!o.reached) return fmt::format("the bot stopped at step {}: {}", o.toolStep, o.why);
         if (game.sceneState().value("decorating", false)) break;
         settle(game);
-        at(fmt::format("station {}, step {}", station(game), toolStep(game)), {});
+        at(fmt::format("station {}, step {}", station(game), toolStep(game)), rackAside);
     }
     game.seconds(3);
     settle(game);
@@ -203,9 +208,13 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
         game.seconds(3.4);
     }
     settle(game);
-    at(k.code == app::kCookie ? "decoration, cookie in focus" : "decoration", {});
+    // A cookie in focus is decorated on its plate, close up: the rack it came from, with the
+    // cookies still waiting, is the room behind it there and may run past the edge.
+    const std::vector<std::string> inFocus =
+        k.code == app::kCookie ? std::vector<std::string>{"!CookiDecorationPalt*"} : std::vector<std::string>{};
+    at(k.code == app::kCookie ? "decoration, cookie in focus" : "decoration", inFocus);
     const bool sandwich = k.code == app::kSandwich;
-    decorateEach(game, sandwich ? "lower layer, " : "", at, sandwich);
+    decorateEach(game, sandwich ? "lower layer, " : "", at, sandwich, inFocus);
     if (sandwich) {
         // Done finishes the lower layer; the upper layer is laid on and has its own panel.
         auto done = touchable(game, "CommonDoneButton.png");

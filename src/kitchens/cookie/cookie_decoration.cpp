@@ -121,7 +121,7 @@ void CookiMakingView::makePanels() {
         std::string thumb(kThumbs[i]);
         thumb.replace(thumb.find("{}"), 2, "{1}");
         table.categories.push_back({.icon = icons[i],
-                                    .camera = kFocusCamera,
+                                    .camera = focusCamera(),
                                     .zoom = kFocusZoom,
                                     .thumbImage = std::move(thumb),
                                     .iconImage = std::string(kIcons[i])});
@@ -209,9 +209,13 @@ void CookiMakingView::CookiEffect() {
         letGo(cookie);
 }
 
+Vec2 CookiMakingView::focusCamera() const { return kFocusCamera + Vec2{corner().x * kFocusZoom / P(1, 1).x, 0}; }
+
 void CookiMakingView::focus(Sprite& cookie, bool firstTime) {
     const app::ScreenMetrics& m = ctx_.metrics;
-    camera().go({.to = P(kFocusCamera), .scale = kFocusZoom * U(), .seconds = kMove});
+    // As the panels frame the categories' close-ups of the same cookie.
+    const Vec2 to = panels_ ? panels_->framed(focusCamera(), kFocusZoom * U()) : P(focusCamera());
+    camera().go({.to = to, .scale = kFocusZoom * U(), .seconds = kMove});
     cookie.setTag(kFocused);
     cookie.setZ(kFocusZ);
     cookie.run(together(moveTo(kMove, P(kFocusSpot)), scaleTo(kMove, m.sx(), m.sy())));

@@ -63,6 +63,9 @@ private:
     /// The focused cookie comes to the front with the panels, or goes back to its done spot.
     void CookiEffect();
     void focus(eng::Sprite& cookie, bool firstTime);
+    /// The close-up of the cookie on its plate, given for the 1136 x 640 frame, moved across by the
+    /// play area's offset times the zoom on a wider frame, so that it frames the plate as there.
+    eng::Vec2 focusCamera() const;
     void letGo(eng::Sprite& cookie);
     void hintNextCookie();
     bool inFocus() const;
