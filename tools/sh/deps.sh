@@ -12,7 +12,7 @@ VQ_PACKAGES=(
 )
 # Only the tests need these.
 VQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils
-  desktop-file-utils appstream man-db)
+  desktop-file-utils appstream man-db jq)
 
 # The packages of "$@" that are not installed, one a line. One query for the whole list: a query
 # costs tens of milliseconds, and ./play asks at every start.
