@@ -211,11 +211,11 @@ struct Game {
     std::optional<std::pair<Vec2, Vec2>> handDrag(double seconds = 6) {
         std::vector<Vec2> seen;
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i, game.frames(1)) {
-            const NodeView* hand = nullptr;
+            std::optional<NodeView> hand;
             for (const NodeView& n : game.visibleNodes())
                 if (n.shown && n.opacity > 0 && (n.content == "head_click1.png" || n.content == "head_click2.png") &&
                     n.box.intersects({0, 0, game.engine().visibleSize().w, game.engine().visibleSize().h}))
-                    hand = &n;
+                    hand = n;
             if (!hand) continue;
             const Vec2 at = hand->box.centre();
             // A jump back: what came before it was the drag's end, what follows its start.

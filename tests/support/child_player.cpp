@@ -794,7 +794,8 @@ const eng::Node* ChildPlayer::workedAt(Vec2 at, const std::string& carried) cons
     // The largest there, or, where only what was carried lies under the finger, the nearest.
     const NodeView* best = nullptr;
     float bestFar = kNearDrop;
-    for (const NodeView& n : game_.visibleNodes()) {
+    const auto nodes = game_.visibleNodes();  // `best` points into it
+    for (const NodeView& n : nodes) {
         if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || isHand(n.content) || n.content == kArrow)
             continue;
         if (n.box.w * n.box.h > v.w * v.h / 4 || n.content == carried || underScrollView(n.node)) continue;
