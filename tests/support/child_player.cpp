@@ -113,6 +113,7 @@ void ChildPlayer::frame() {
         roomMovedAt_ = now;
         triedTools_.clear();
         triedChoices_.clear();
+        carried_.clear();
         tappedItems_.clear();
         tappedIcons_.clear();
         outside_.clear();
@@ -959,6 +960,86 @@ bool ChildPlayer::workNewTool() {
     return true;
 }
 
+bool ChildPlayer::carryLikeThing() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    const Vec2 middle{v.w / 2, v.h / 2};
+    const auto nodes = game_.visibleNodes();
+    // Pictures of one parent whose names differ only by their numbers, whole on the screen.
+    const auto letters = [](std::string s) {
+        std::erase_if(s, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        return s;
+    };
+    const auto usable = [&](const NodeView& n) {
+        return !n.isText && n.shown && n.opacity == 255 && !n.box.empty() && !isHand(n.content) &&
+               n.content != kArrow && n.box.w * n.box.h < v.w * v.h / 16 && screen.contains(n.box.centre());
+    };
+    std::map<std::pair<const eng::Node*, std::string>, std::vector<const NodeView*>> families;
+    for (const NodeView& n : nodes)
+        if (usable(n)) families[{n.node->parent(), letters(n.content)}].push_back(&n);
+    const NodeView* pick = nullptr;
+    for (const auto& [key, members] : families) {
+        if (members.size() < 3) continue;
+        const Rect& first = members.front()->box;
+        const bool alike = std::all_of(members.begin(), members.end(), [&](const NodeView* m) {
+            return std::abs(m->box.w - first.w) < 0.1f * first.w && std::abs(m->box.h - first.h) < 0.1f * first.h;
+        });
+        if (!alike) continue;
+        for (const NodeView* m : members)
+            if (!carried_.count(m->node) &&
+                (!pick || eng::distance(m->box.centre(), middle) < eng::distance(pick->box.centre(), middle)))
+                pick = m;
+    }
+    // What it is carried to: the largest thing drawn over the screen's middle that is not the room.
+    const NodeView* over = nullptr;
+    for (const NodeView& n : nodes)
+        if (!n.isText && n.shown && n.opacity > 0 && !n.box.empty() && n.box.contains(middle) &&
+            n.box.w * n.box.h < v.w * v.h / 4 && (!pick || n.node->parent() != pick->node->parent()) &&
+            (!over || n.box.w * n.box.h > over->box.w * over->box.h))
+            over = &n;
+    if (!pick || !over) return false;
+    carried_.insert(pick->node);
+    const eng::Node* thing = pick->node;
+    const std::string name = pick->content;
+    const Rect target = over->box;
+    Deed d;
+    d.what = "carried one of a row of like things, " + name;
+    d.press = pick->box.centre();
+    Vec2 finger = d.press;
+    game_.down(finger);
+    frame();
+    // Held a moment before it is moved, as a child holds what it has just taken.
+    for (int k = 0; k < kHoldFrames + 10 && game_.running(); ++k) frame();
+    const auto at = [&] { return boxOf(thing).value_or(Rect{}).centre(); };
+    const auto moveTo = [&](Vec2 goal) {
+        const int moves = std::max(2, static_cast<int>(eng::distance(finger, goal) / 8));
+        const Vec2 from = finger;
+        for (int k = 1; k <= moves && game_.running(); ++k) {
+            finger = from + (goal - from) * (static_cast<float>(k) / moves);
+            game_.move(finger);
+            frame();
+        }
+    };
+    const Vec2 before = at();
+    const Vec2 toward = (Vec2{target.x + target.w / 2, target.y + target.h / 2} - finger) * 0.15f;
+    moveTo(finger + toward);
+    const bool follows = eng::distance(at() - before, toward) < 0.4f * toward.length() + 2;
+    if (follows) {
+        // Over the thing and down across it, as one pours over it.
+        moveTo({target.x + target.w / 2, target.y + target.h * 0.2f});
+        moveTo({target.x + target.w / 2, target.y + target.h * 0.8f});
+        for (int k = 0; k < kHoldFrames && game_.running(); ++k) frame();
+        d.what += ", over " + over->content;
+    } else {
+        d.what += " (it did not follow the finger)";
+    }
+    game_.up(finger);
+    frame();
+    d.lift = finger;
+    acted("carry " + name, d);
+    return true;
+}
+
 void ChildPlayer::acted(const std::string& key, Deed deed) {
     const double now = game_.engine().time();
     if (key == lastKey_ && now - lastNew_ > 0.5 && now - lastMotion_ > 0.5) {
@@ -1084,6 +1165,10 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         if (const auto button = largestButton()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the popup's largest button");
+            wait(1);
+            continue;
+        }
+        if (!popupFront() && carryLikeThing()) {
             wait(1);
             continue;
         }

@@ -141,6 +141,10 @@ private:
     /// No hand and nothing lit over a row of like choices (the glasses): one of them, the nearest
     /// the middle of the screen, each once.
     std::optional<eng::Vec2> oneOfLikeChoices();
+    /// No hand and nothing lit over a row of like things that differ only by their numbers (the
+    /// colour bottles): one of them, the nearest the middle, is pressed; when it follows the
+    /// finger it is carried over the thing in the middle of the screen and moved down across it.
+    bool carryLikeThing();
     /// The thing under a screen point that a tool works over: the largest picture there that is
     /// not the room, nor what was carried there.
     const eng::Node* workedAt(eng::Vec2 at, const std::string& carried) const;
@@ -182,6 +186,7 @@ private:
     std::map<const eng::Node*, double> arrived_;  ///< came in from out of sight and stood, when
     std::set<const eng::Node*> triedTools_;
     std::set<const eng::Node*> triedChoices_;
+    std::set<const eng::Node*> carried_;            ///< like things pressed to be carried
     std::map<const eng::Node*, double> enteredAt_;  ///< first seen on the screen after out of sight
     std::map<const eng::Node*, eng::Vec2> room_;    ///< the room's large pictures, where they stood
     double roomMovedAt_ = 0;
