@@ -736,6 +736,29 @@ ChildPlayer::Hint ChildPlayer::again() {
     return h;
 }
 
+bool ChildPlayer::takeStripItem() {
+    const eng::Size v = game_.engine().visibleSize();
+    const Rect screen{0, 0, v.w, v.h};
+    for (const NodeView& n : game_.visibleNodes()) {
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !underScrollView(n.node)) continue;
+        const Vec2 c = n.box.centre();
+        if (!screen.contains(c) || !eng::withinClipping(*n.node, c) || tappedItems_.count(n.node)) continue;
+        tappedItems_.insert(n.node);
+        itemSinceIcon_ = true;
+        tap(c, "tapped an item of the strip");
+        wait(1);
+        return true;
+    }
+    return false;
+}
+
+bool ChildPlayer::stripOpenedByHand() {
+    if (!tappedUnderHand_) return false;
+    tappedUnderHand_ = false;
+    wait(1.5);  // the strip that opened slides in
+    return takeStripItem();
+}
+
 bool ChildPlayer::decorate() {
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
@@ -745,18 +768,7 @@ bool ChildPlayer::decorate() {
         if (n.content == kDone && n.shown && n.opacity > 0 && !n.box.empty()) done = &n;
     if (!done) return false;
     // An item of the strip that is open, one not yet taken, in the strip's order.
-    if (!itemSinceIcon_) {
-        for (const NodeView& n : nodes) {
-            if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !underScrollView(n.node)) continue;
-            const Vec2 c = n.box.centre();
-            if (!screen.contains(c) || !eng::withinClipping(*n.node, c) || tappedItems_.count(n.node)) continue;
-            tappedItems_.insert(n.node);
-            itemSinceIcon_ = true;
-            tap(c, "tapped an item of the strip");
-            wait(1);
-            return true;
-        }
-    }
+    if (!itemSinceIcon_ && takeStripItem()) return true;
     // Done, once something is on.
     if (itemSinceIcon_ && screen.contains(done->box.centre())) {
         tap(done->box.centre(), "tapped Done");
@@ -1041,6 +1053,7 @@ bool ChildPlayer::carryLikeThing() {
 }
 
 void ChildPlayer::acted(const std::string& key, Deed deed) {
+    tappedUnderHand_ = false;
     const double now = game_.engine().time();
     if (key == lastKey_ && now - lastNew_ > 0.5 && now - lastMotion_ > 0.5) {
         ++sameCount_;
@@ -1076,6 +1089,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             case Kind::tap:
                 tap(h.from(), "tapped under the hand");
                 wait(0.5);
+                tappedUnderHand_ = true;
                 continue;
             case Kind::drag:
                 drag(h, true);
@@ -1088,7 +1102,7 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             case Kind::none:
                 break;
         }
-        if (decorate()) continue;
+        if (stripOpenedByHand() || decorate()) continue;
         if (const auto button = onlyButton()) {
             ++triedButtons_[placeKey(*button)];
             tap(*button, "tapped the popup's only button");

@@ -29,7 +29,8 @@ namespace support {
 ///     the first, numbered pictures of one stem); holding something at its end while an arrow
 ///     shows, it takes it on to the arrow.
 ///  4. In a decoration (Done is out): a lit or pulsing category icon, then the items of the strip
-///     that opens, in order, one a visit, then Done. Elsewhere with no hand and no arrow: the one
+///     that opens, in order, one a visit, then Done. Before Done is out, a strip that opens under
+///     a tap of the hand: its first item not yet taken. Elsewhere with no hand and no arrow: the one
 ///     pulsing button, or the one lit among its dimmed siblings (the nearest the screen's middle
 ///     when there are several), or a popup's only button (the one thing drawn as a button on
 ///     the frontmost panel that covers a good part of the screen).
@@ -135,6 +136,11 @@ private:
     /// The open popup's close button, when nothing in front of the popup invites.
     std::optional<eng::Vec2> closeButton();
     bool decorate();
+    /// The first item not yet taken of the strip that is open, tapped.
+    bool takeStripItem();
+    /// A tap under the hand has just opened a strip of items (a category icon before Done is
+    /// out): one of them is taken, as the hand has led there.
+    bool stripOpenedByHand();
     /// No hand for a tool that has just come in (the mixer): it is taken up and worked over the
     /// thing where the last drag left what it carried (the bowl the eggs went into).
     bool workNewTool();
@@ -198,6 +204,7 @@ private:
     std::set<const eng::Node*> triedCameIn_;
     std::map<std::pair<int, int>, int> triedButtons_;  ///< taps of a pulsing or lit button, by place
     bool itemSinceIcon_ = false;
+    bool tappedUnderHand_ = false;  ///< the last thing done was a tap under the hand
     std::string lastKey_;
     int sameCount_ = 0;
     std::string lastDeedText_;
