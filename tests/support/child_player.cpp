@@ -866,6 +866,9 @@ std::optional<Vec2> ChildPlayer::oneOfLikeChoices() {
 }
 
 bool ChildPlayer::workNewTool() {
+    // What the last drag filled is gone from sight (a bowl poured out and taken away, its filling
+    // not seen leaving the finger): what lies where the last hand stopped is what it filled.
+    if (lastDrag_ && !boxOf(lastDrop_)) lastDrop_ = workedAt(lastDrag_->to(), lastHeld_);
     // Only when no hand has come for a while: a hand on its way is waited for.
     if (!lastDrop_ || game_.engine().time() - lastDeedAt_ < kNoHandYet) return false;
     const eng::Size v = game_.engine().visibleSize();

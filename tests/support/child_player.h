@@ -142,7 +142,8 @@ private:
     /// out): one of them is taken, as the hand has led there.
     bool stripOpenedByHand();
     /// No hand for a tool that has just come in (the mixer): it is taken up and worked over the
-    /// thing where the last drag left what it carried (the bowl the eggs went into).
+    /// thing where the last drag left what it carried (the bowl the eggs went into), or, when that is
+    /// gone from sight, the thing where the last hand stopped.
     bool workNewTool();
     /// No hand and nothing lit over a row of like choices (the glasses): one of them, the nearest
     /// the middle of the screen, each once.
