@@ -536,6 +536,12 @@ ChildPlayer::Hint ChildPlayer::watch(double seconds) {
 
 // -- Touching ------------------------------------------------------------------------------------
 
+void ChildPlayer::pressButton(Vec2 at, const std::string& what, double then) {
+    ++triedButtons_[placeKey(at)];
+    tap(at, what);
+    wait(then);
+}
+
 void ChildPlayer::tap(Vec2 at, const std::string& what) {
     game_.down(at);
     frame();
@@ -1107,16 +1113,12 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         }
         if (stripOpenedByHand() || decorate()) continue;
         if (const auto button = onlyButton()) {
-            ++triedButtons_[placeKey(*button)];
-            tap(*button, "tapped the popup's only button");
-            wait(1);
+            pressButton(*button, "tapped the popup's only button", 1);
             continue;
         }
         std::optional<Vec2> outOfView;
         if (const auto choice = onlyUnlocked(&outOfView)) {
-            ++triedButtons_[placeKey(*choice)];
-            tap(*choice, "tapped the one choice not locked");
-            wait(1);
+            pressButton(*choice, "tapped the one choice not locked", 1);
             continue;
         }
         if (outOfView && swipes_ < kReplays) {
@@ -1130,15 +1132,11 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
         // else its close button.
         if (popupFront()) {
             if (const auto button = pulsingOrLit()) {
-                ++triedButtons_[placeKey(*button)];
-                tap(*button, "tapped the pulsing or lit button");
-                wait(1);
+                pressButton(*button, "tapped the pulsing or lit button", 1);
                 continue;
             }
             if (const auto close = closeButton()) {
-                ++triedButtons_[placeKey(*close)];
-                tap(*close, "closed the popup");
-                wait(1.5);
+                pressButton(*close, "closed the popup", 1.5);
                 continue;
             }
         }
@@ -1168,21 +1166,15 @@ ChildPlayer::Outcome ChildPlayer::play(const std::function<bool()>& stop, double
             continue;
         }
         if (const auto button = twinButtons()) {
-            ++triedButtons_[placeKey(*button)];
-            tap(*button, "tapped one of a pair of like buttons");
-            wait(1);
+            pressButton(*button, "tapped one of a pair of like buttons", 1);
             continue;
         }
         if (const auto button = pulsingOrLit()) {
-            ++triedButtons_[placeKey(*button)];
-            tap(*button, "tapped the pulsing or lit button");
-            wait(1);
+            pressButton(*button, "tapped the pulsing or lit button", 1);
             continue;
         }
         if (const auto button = largestButton()) {
-            ++triedButtons_[placeKey(*button)];
-            tap(*button, "tapped the popup's largest button");
-            wait(1);
+            pressButton(*button, "tapped the popup's largest button", 1);
             continue;
         }
         if (!popupFront() && carryLikeThing()) {

@@ -159,6 +159,9 @@ private:
     /// The last drag shown, as the child does it again.
     Hint again();
     void tap(eng::Vec2 at, const std::string& what);
+    /// A button tapped, counted among those tried (one tried twice with nothing new is left be),
+    /// then `then` seconds of watching.
+    void pressButton(eng::Vec2 at, const std::string& what, double then);
     void drag(const Hint& hint, bool shown);
     void rub(const Hint& hint);
     /// Pushes what is under the screen's middle so that `towards` comes to it.
