@@ -26,7 +26,10 @@ constexpr Color3 kPrizeYellow{255, 249, 0};
 
 /// The podium's columns and heights by place 1, 2, 3.
 constexpr std::array<Vec2, 3> kPlaceSpot{{{305, 160}, {560, 20}, {815, -55}}};
-constexpr float kPanelStart = -135;
+/// The columns wait this low while the count runs, their entries under the count, and the count
+/// above the entries under the judges' desk, which the whole hall shows at the podium.
+constexpr float kPanelStart = -235;
+constexpr Vec2 kCountAt{550, 300};
 
 const FontStyle kCountFont{.file = "BRITANIC.TTF", .size = 100, .bold = true};
 constexpr std::array<Color3, 3> kCountColour{{{246, 0, 19}, {252, 169, 40}, {33, 157, 33}}};
@@ -139,7 +142,7 @@ void ContestView::buildPodiumPanel(int k, std::array<int, 3>& freeEntries, int& 
 
 void ContestView::countDown() {
     for (int n = 1; n <= 3; ++n) {
-        auto& label = app::addLabel(*podiumLayer_, ctx_, fmt::format("{}", n), kCountFont, P({550, 416}));
+        auto& label = app::addLabel(*podiumLayer_, ctx_, fmt::format("{}", n), kCountFont, P(kCountAt));
         label.setColor(kCountColour[static_cast<std::size_t>(n - 1)]);
         label.setScale(0);
         label.run(sequence(delay((4 - n) * 1.3 + 0.5),
