@@ -13,7 +13,8 @@ using namespace eng;
 
 namespace {
 
-/// Per customer (1 to 5 at indices 0 to 4): the bubble over her in the kitchen, the bubble beside
+/// Per customer (1 to 5 at indices 0 to 4): the bubble over her in the kitchen (all as high as the
+/// coin and star panels let it stand, clear of the boxed product below it), the bubble beside
 /// her portrait in the order popup, the portrait itself and whether it is mirrored, and her hand
 /// in the kitchen's world, where the product goes.
 struct CustomerSpots {
@@ -24,8 +25,8 @@ struct CustomerSpots {
     Vec2 hand;
 };
 constexpr CustomerSpots kCustomers[5] = {
-    {{695, 433}, {250, 140}, {90, 128}, false, {3123, -43}},  {{429, 440}, {294, 148}, {107, 136}, true, {3227, -64}},
-    {{481, 436}, {270, 152}, {100, 135}, true, {3244, -63}},  {{530, 452}, {315, 159}, {133, 136}, true, {3305, -74}},
+    {{695, 447}, {250, 140}, {90, 128}, false, {3123, -43}},  {{429, 447}, {294, 148}, {107, 136}, true, {3227, -64}},
+    {{481, 447}, {270, 152}, {100, 135}, true, {3244, -63}},  {{530, 452}, {315, 159}, {133, 136}, true, {3305, -74}},
     {{490, 452}, {280, 160}, {125, 140}, false, {3271, -64}},
 };
 

@@ -206,7 +206,9 @@ std::vector<std::unique_ptr<Step>> DollCakeMakingView::buildSteps() {
                                                              .boxedImage = "CackDecorationPlate_1.png",
                                                              .boxedZAtOnce = true,
                                                              .boxedAt = {2088, -300},
-                                                             .away = {3088, -300},
+                                                             // Lower than the cake's: the boxed doll stands
+                                                             // tall, and under the order bubble.
+                                                             .away = {3088, -340},
                                                              .awayScale = 0.5f}));
     return s;
 }

@@ -29,8 +29,9 @@ constexpr Vec2 kAwayCamera{-1730, 500};
 constexpr std::array<Vec2, kCookies> kPlateSpots{
     {{1883, -143}, {1998, -145}, {1841, -210}, {1957, -218}, {1796, -283}}};
 constexpr std::array<Vec2, kCookies> kDoneSpots{{{2334, -150}, {2441, -148}, {2376, -225}, {2490, -217}, {2536, -294}}};
-/// In the box, as the five on a die, each small enough for its decoration to show: two, one, two.
-constexpr std::array<Vec2, kCookies> kBoxSpots{{{120, 360}, {320, 360}, {220, 246}, {120, 132}, {320, 132}}};
+/// In the box, as the five on a die, each small enough for its decoration to show: two, one, two,
+/// from the window's lower edge to below its lid.
+constexpr std::array<Vec2, kCookies> kBoxSpots{{{120, 320}, {320, 320}, {220, 213}, {120, 106}, {320, 106}}};
 constexpr float kBoxedScale = 0.6f;
 constexpr Vec2 kHandOnCookie{10, -23};
 /// Away from the focus a cookie stands this small, of the screen ratios.

@@ -410,8 +410,9 @@ std::vector<std::unique_ptr<Step>> CookiMakingView::buildSteps() {
                       .boxParts = {&l.node("boxBack"), &l.node("boxFront")},
                       .boxedImage = "ShapeDish_0.png",
                       .boxedAt = {1950, -270},
-                      .away = {2950, -270},
-                      .awayScale = 0.7f};
+                      // Low and small enough to stand under the order bubble.
+                      .away = {2950, -295},
+                      .awayScale = 0.6f};
     s.push_back(std::make_unique<BoxCookies>(*this, std::move(box), [this] { standCookiesInBox(); }));
     return s;
 }

@@ -39,7 +39,8 @@ constexpr Vec2 kToGlasses{-380, 0};
 constexpr Vec2 kToDecoration{-1545, 350};
 constexpr Vec2 kToBox{-880, -95};
 constexpr Vec2 kGlassAtDecoration{2198, -417};
-constexpr Vec2 kGlassAway{3088, -343};
+/// Low enough that the boxed glass, its straws standing tall, stays under the order bubble.
+constexpr Vec2 kGlassAway{3088, -388};
 constexpr float kGlassJump = 150;
 constexpr int kGirlInFrontZ = 21;
 constexpr int kTutorialLine = 12;
