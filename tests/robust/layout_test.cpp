@@ -212,4 +212,74 @@ INSTANTIATE_TEST_SUITE_P(Game, Layout,
                              return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
                          });
 
+/// Over a backdrop: a box (a product, 225 x 260 as placed) with the customer's order bubble
+/// (310 x 216) drawn after it, and the judges' desk (440 x 150) with the podium's count "3"
+/// (a label of 100 points at twice its size) drawn after it, optionally over a popup's dim.
+struct OverPlay {
+    const char* name;
+    eng::Vec2 bubble;
+    eng::Vec2 count;
+    bool dim = false;
+    /// What the check must say, in order: the picture covered, by what, and how deep.
+    std::vector<std::tuple<std::string, std::string, float>> faults = {};
+};
+
+void PrintTo(const OverPlay& p, std::ostream* os) { *os << p.name; }
+
+class CoverOverPlay : public testing::TestWithParam<OverPlay> {};
+
+TEST_P(CoverOverPlay, TheOrderBubbleAndThePodiumCountLeaveTheProductAndTheJudgesClear) {
+    const OverPlay& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("OverPlayFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        app::addSprite(*scene, ctx, "PakingPart_Up_2.png", {300, 200}, 0.5f);
+        app::addSprite(*scene, ctx, "ContestJugeTable.png", {850, 450}, 0.5f);
+        if (p.dim) scene->add(eng::make<eng::ColorLayer>(scene->size(), eng::Color4{10, 10, 10, 170}));
+        app::addSprite(*scene, ctx, "PlayAreaOrderPopup_2.png", p.bubble);
+        app::addLabel(*scene, ctx, "3", {"BRITANIC.TTF", 100, true}, p.count).setScale(2);
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("OverPlayFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto& [picture, by, deep] = p.faults[i];
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
+        EXPECT_EQ(found[i].picture, picture);
+        EXPECT_EQ(found[i].by, by);
+        EXPECT_NEAR(found[i].off, deep, 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CoverOverPlay,
+    testing::Values(
+        OverPlay{"bubble and count clear", {560, 480}, {850, 200}},
+        // The bubble's tail on the box's top edge, the count on the desk's front.
+        OverPlay{"bubble on the box's top",
+                 {330, 370},
+                 {850, 200},
+                 false,
+                 {{"PakingPart_Up_2.png", "PlayAreaOrderPopup_2.png", 24}}},
+        OverPlay{"count on the desk", {560, 480}, {850, 400}, false, {{"ContestJugeTable.png", "the count \"3\"", 84}}},
+        // The desk stands under the podium's dim, and is still seen behind the count.
+        OverPlay{"count on the desk under a dim",
+                 {560, 480},
+                 {850, 400},
+                 true,
+                 {{"ContestJugeTable.png", "the count \"3\"", 84}}}),
+    [](const testing::TestParamInfo<OverPlay>& i) {
+        std::string name = i.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
 }  // namespace

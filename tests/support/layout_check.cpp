@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -634,6 +635,64 @@ std::vector<std::pair<eng::Rect, float>> gaps(eng::Engine& engine, eng::Textures
     return out;
 }
 
+// What the game shows over the play besides the HUD's controls --------------------------------------
+
+/// The customer's order bubble, shown over her while the product is judged: it must leave the
+/// product with its plate and box clear.
+bool isOrderBubble(std::string_view picture) { return matches("PlayAreaOrderPopup_*", picture); }
+
+/// The podium's count: a label of one digit.
+bool isCount(const NodeView& n) {
+    return n.isText && n.content.size() == 1 && std::isdigit(static_cast<unsigned char>(n.content[0]));
+}
+
+/// The contest's judges and their desk, which the podium's count must leave clear, though they
+/// stand under the podium's dim.
+bool isJudgesPlace(std::string_view picture) {
+    return matches("ContestJuge*", picture) && !matches("*EyeBlink*", picture);
+}
+
+using Wanted = std::vector<std::pair<std::unique_ptr<Drawn>, LayoutRole>>;
+
+/// The order bubble over a product (its own picture of the product aside), and the podium's count
+/// over a judge, the judges' desk or an entry: each a cover, as a HUD control's would be.
+void coversOverThePlay(const std::vector<NodeView>& nodes, std::size_t first, const Wanted& wanted,
+                       eng::Textures& textures, const eng::Rect& view, const LayoutFault& base,
+                       std::vector<LayoutFault>& faults) {
+    auto seen = [&](const NodeView& n) { return n.shown && n.opacity > 0 && !n.box.empty() && n.box.intersects(view); };
+    std::vector<std::unique_ptr<Drawn>> bubbles, counts, judges;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!seen(n)) continue;
+        if (isCount(n))
+            counts.push_back(drawAlone(n, i, textures));
+        else if (!n.isText && i >= first && isOrderBubble(n.content))
+            bubbles.push_back(drawAlone(n, i, textures));
+        else if (!n.isText && isJudgesPlace(n.content))
+            judges.push_back(drawAlone(n, i, textures));
+    }
+    auto cover = [&](const Drawn& under, LayoutRole role, const Drawn& over, std::string by) {
+        if (over.order < under.order || related(under.node, over.node)) return;
+        const std::optional<float> deep = coverDepth(under, over);
+        if (!deep) return;
+        LayoutFault f = base;
+        f.kind = LayoutFault::Kind::covered;
+        f.role = role;
+        f.picture = under.picture;
+        f.drawn = under.drawn;
+        f.by = std::move(by);
+        f.off = *deep;
+        faults.push_back(std::move(f));
+    };
+    for (const auto& [d, role] : wanted) {
+        if (role != LayoutRole::product) continue;
+        for (const auto& b : bubbles) cover(*d, role, *b, b->picture);
+        for (const auto& c : counts) cover(*d, role, *c, fmt::format("the count \"{}\"", c->picture));
+    }
+    for (const auto& j : judges)
+        for (const auto& c : counts) cover(*j, LayoutRole::customer, *c, fmt::format("the count \"{}\"", c->picture));
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -924,6 +983,8 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
         g.off = area;
         faults.push_back(std::move(g));
     }
+
+    coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
     return faults;
 }
 

@@ -48,7 +48,9 @@ struct LayoutFault {
 ///   any of them;
 /// - every point of the visible area is covered by some picture;
 /// - the hint hand is whole in view, and a line in a speech bubble stays inside the bubble's
-///   inner margin, under no hand or HUD control.
+///   inner margin, under no hand or HUD control;
+/// - the customer's order bubble leaves the product with its plate and box clear, and the
+///   podium's count the judges, their desk (also under the podium's dim) and the entries.
 /// Under a modal popup's dim or veil only the popup is looked at; a picture that the pictures
 /// drawn over it hide wholly is not on screen, and a part of it hidden beyond an edge not cut.
 /// Which pictures are the product, the customer and the panels comes from a table of names per

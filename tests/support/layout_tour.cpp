@@ -12,6 +12,8 @@
 #include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "hud/shop_view.h"
+#include "kitchens/frame/kitchen.h"
 #include "support/child_player.h"
 #include "support/headless_game.h"
 #include "support/touch_bot.h"
@@ -31,6 +33,10 @@ constexpr double kHandComes = 0.5;
 constexpr double kChildTurn = 60;
 /// How often the touch bot may cook on where the first play's child is stuck.
 constexpr int kHelps = 40;
+/// Seconds from the podium's start at which each of its count's numbers stands at its full size,
+/// and at which its columns have risen to their places.
+constexpr std::pair<int, double> kPodiumCounts[] = {{3, 3.3}, {2, 4.6}, {1, 5.9}};
+constexpr double kPodiumPlaced = 12.8;
 
 struct KitchenPart {
     const char* name;  ///< the kitchen's class name
@@ -171,6 +177,37 @@ void decorateEach(HeadlessGame& game, const std::string& prefix, const TourStop&
     }
 }
 
+/// The order bubble as the check shows it over each of the other four customers in turn, at
+/// once and without a frame between: any of them may be the one at the counter, and the boxed
+/// product must stay clear of each one's bubble. The bubble is put back over the customer who
+/// came.
+void eachCustomersBubble(HeadlessGame& game, const TourStop& at) {
+    kitchen::Kitchen* kitchen = nullptr;
+    for (const auto& child : game.engine().scene()->children())
+        if (auto* k = dynamic_cast<kitchen::Kitchen*>(child.get())) kitchen = k;
+    eng::Sprite* bubble = nullptr;
+    for (const NodeView& n : game.visibleNodes())
+        if (n.shown && n.opacity == 255 && n.content.starts_with("PlayAreaOrderPopup_"))
+            bubble = const_cast<eng::Sprite*>(dynamic_cast<const eng::Sprite*>(n.node));
+    if (!kitchen || !bubble) return;
+    app::GameState& s = game.game().state();
+    const int came = s.LevelOrderCharcter;
+    const float scale = bubble->scale();
+    auto showOver = [&](int customer) {
+        s.LevelOrderCharcter = customer;
+        kitchen->hud().OrderPopupShow();
+        bubble->stopAllActions();
+        bubble->setScale(scale);
+        bubble->setOpacity(255);
+    };
+    for (int customer = 1; customer <= 5; ++customer) {
+        if (customer == came) continue;
+        showOver(customer);
+        at(fmt::format("boxed, the bubble over customer {}", customer), {"!PlayAreaCharacter_*"});
+    }
+    showOver(came);
+}
+
 std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop& at) {
     app::GameState& s = game.game().state();
     for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
@@ -252,6 +289,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
             game.seconds(2.5);
             still(game, kProductPrefixes);
             at("boxed", {"!PlayAreaCharacter_*"});
+            eachCustomersBubble(game, at);
         }
     }
     if (!until(
@@ -385,8 +423,15 @@ std::string contestTour(HeadlessGame& game, const TourStop& at) {
         game.seconds(0.4);
     }
     if (view->playerPlace() == 0) return "no podium";
-    game.seconds(3);
-    at("podium", {});
+    const double podiumStart = game.engine().time();
+    // The podium counts 3, 2, 1 over the hall, each number at its full size a moment, then its
+    // columns rise to their places.
+    for (const auto& [count, from] : kPodiumCounts) {
+        game.seconds(from - (game.engine().time() - podiumStart));
+        at(fmt::format("podium, count {}", count), {});
+    }
+    game.seconds(kPodiumPlaced - (game.engine().time() - podiumStart));
+    at("podium, places", {});
     if (until(
             game, [&] { return view->resultOpen(); }, 45)) {
         game.seconds(2);
