@@ -337,10 +337,11 @@ void BoxSandwich::enter() {
             sv.sprite("boxFront").setScale(1);
             sv.sprite("base").setPosition(k.P(2028, -263));
         }),
-        together(scaleTo(0.3, 0.7f * k.U()), moveTo(0.3, k.P(3028, -265)), call([&ctx] { ctx.play(kToolSound); }))));
+        // The boxed cake stands low, under the order bubble.
+        together(scaleTo(0.3, 0.7f * k.U()), moveTo(0.3, k.P(3028, -285)), call([&ctx] { ctx.play(kToolSound); }))));
     Sprite& top = v.sprite("top");
     top.run(sequence(delay(2), show(), call([this] { view().sprite("top").setPosition(k.P(2030, -168)); }),
-                     together(scaleTo(0.3, 0.7f * k.U()), moveTo(0.3, k.P(3030, -198))), delay(1),
+                     together(scaleTo(0.3, 0.7f * k.U()), moveTo(0.3, k.P(3030, -218))), delay(1),
                      call([this] { k.FinishKitchen(); })));
 }
 
