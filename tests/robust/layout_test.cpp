@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "app/scene_kit.h"
+#include "app/scenes.h"
 #include "support/headless_game.h"
 #include "support/layout_check.h"
 #include "support/layout_tour.h"
@@ -211,5 +212,98 @@ INSTANTIATE_TEST_SUITE_P(Game, Layout,
                              const eng::Size f = std::get<1>(i.param);
                              return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
                          });
+
+}  // namespace
+
+namespace {
+
+// The ice gola's syrup bottles count as what the player presses only while they take a press,
+// and a strip of another room's wall along an edge of a kitchen's view is a fault.
+
+/// A bottle at `at` with `opacity` (255 while it takes a press) beside the coin panel at (300,
+/// 600), on a backdrop, and what the check must find of it: nothing, or one fault of `kind`
+/// with a figure (units past the edge, or units deep).
+struct BottleCase {
+    const char* name;
+    eng::Vec2 at;
+    std::uint8_t opacity;
+    std::optional<std::pair<LayoutFault::Kind, float>> fault;
+};
+
+TEST(LayoutCheckBottles, ASyrupBottleThatTakesAPressIsWholeAndUncoveredAGreyedOneIsPartOfTheRoom) {
+    const BottleCase cases[] = {
+        {"clear of the panel", {600, 300}, 255, {}},
+        {"under the coin panel", {330, 570}, 255, {{LayoutFault::Kind::covered, 48}}},
+        {"greyed under the coin panel", {330, 570}, 254, {}},
+        {"off the right edge", {1130, 300}, 255, {{LayoutFault::Kind::cutOff, 20}}},
+    };
+    for (const BottleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame::Options o;
+        o.returning = true;
+        o.extraScenes.emplace_back("BottleFixture", [c](app::Context& ctx) {
+            auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+            app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+            app::addSprite(*scene, ctx, "IceGola_ColorBottol_4_1.png", c.at).setOpacity(c.opacity);
+            app::addSprite(*scene, ctx, "CoinPenal.png", {300, 600});
+            return scene;
+        });
+        HeadlessGame game(o);
+        ASSERT_TRUE(game.started()) << game.error();
+        ASSERT_TRUE(game.context().open("BottleFixture"));
+        game.frames(1);
+        const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+        if (!c.fault) {
+            EXPECT_TRUE(found.empty()) << support::describe(found);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << support::describe(found);
+        EXPECT_EQ(found[0].kind, c.fault->first) << found[0].text();
+        EXPECT_EQ(found[0].picture, "IceGola_ColorBottol_4_1.png");
+        EXPECT_NEAR(found[0].off, c.fault->second, 9) << found[0].text();
+    }
+}
+
+/// The cake kitchen's world placed at `world` (scale 1, at 1136 x 640): the room drawing's x
+/// 1556, where the kitchen's wall gives way to the decorating corner's, shows at x = `world`.x +
+/// 1556 on screen.
+struct WallCase {
+    const char* name;
+    eng::Vec2 world;
+    std::optional<std::tuple<std::string, std::string, float>> strip;  ///< the edge, the room, how wide
+};
+
+TEST(LayoutCheckRooms, AKitchenViewThatEndsInAStripOfAnotherRoomsWallIsAFaultAWideShareOfItIsNot) {
+    const WallCase cases[] = {
+        {"the kitchen, the corner's wall 40 wide at the right", {-460, 240}, {{"right", "the decorating corner", 40}}},
+        {"the corner, the kitchen's wall 88 wide at the left", {-1468, 240}, {{"left", "the kitchen", 88}}},
+        {"the corner beside half a view of the kitchen", {-1000, 240}, {}},
+        {"the kitchen alone", {-200, 240}, {}},
+    };
+    HeadlessGame::Options o;
+    o.returning = true;
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open(app::kCake));
+    game.frames(1);
+    for (const WallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& world = const_cast<eng::Node&>(*game.kitchenWorld());
+        world.stopAllActions();
+        world.setScale(1);
+        world.setPosition(c.world.x, c.world.y);
+        game.frames(1);
+        const std::vector<LayoutFault> strips = support::checkRoomWalls(game, "fixture");
+        if (!c.strip) {
+            EXPECT_TRUE(strips.empty()) << support::describe(strips);
+            continue;
+        }
+        ASSERT_EQ(strips.size(), 1u) << support::describe(strips);
+        const auto& [edge, room, width] = *c.strip;
+        EXPECT_EQ(strips[0].edge, edge) << strips[0].text();
+        EXPECT_EQ(strips[0].by, room) << strips[0].text();
+        EXPECT_NEAR(strips[0].off, width, 9) << strips[0].text();
+    }
+}
 
 }  // namespace
