@@ -672,6 +672,7 @@ struct Room {
 /// The kitchens' drawing: the floor's tiles, the dressed fifth tile and the back tiles behind;
 /// the kitchen, its decorating corner (from where the island ends) and the shop, whose walls
 /// stand above the floor line. The floor runs on under all three, so only a wall tells them.
+/// A pilaster stands where two walls meet.
 constexpr RoomTiles kKitchenTiles[] = {
     {"ViewBg_[1-9].png", {-167, -640}, {1470, 640}, 3},
     {"ViewBg_5_1.png", {-167, -640}, {1470, 640}, 3},
@@ -683,6 +684,8 @@ constexpr Room kKitchenRooms[] = {
     {"the shop", 3090, 1e9f},
 };
 constexpr float kKitchenFloorLine = 100;
+/// The pilasters where two rooms' walls meet, with their caps: neither room's wall.
+constexpr std::pair<float, float> kKitchenPilasters[] = {{1522, 1610}, {3047, 3173}};
 
 /// Less than this share of the view's width is a strip of a room, not a room.
 constexpr float kStripShare = 0.25f;
@@ -712,6 +715,8 @@ std::optional<std::size_t> wallAt(const eng::DrawList& list, const std::vector<Q
         const float x = g.first.x + g.tile.w * static_cast<float>(n % g.columns) + uv.x * g.tile.w;
         const float y = g.first.y + g.tile.h * static_cast<float>(n / g.columns) + uv.y * g.tile.h;
         if (y >= kKitchenFloorLine) return std::nullopt;
+        for (const auto& [from, to] : kKitchenPilasters)
+            if (x >= from && x < to) return std::nullopt;
         for (std::size_t k = 0; k < std::size(kKitchenRooms); ++k)
             if (x >= kKitchenRooms[k].from && x < kKitchenRooms[k].to) return k;
         return std::nullopt;
@@ -720,8 +725,8 @@ std::optional<std::size_t> wallAt(const eng::DrawList& list, const std::vector<Q
 }
 
 /// A strip of another room's wall along the left or right edge: read column by column (the
-/// first wall seen from the top), the room at either edge differs from the room in the middle
-/// and reaches less than `kStripShare` of the view in from its edge.
+/// first wall seen from the top), the room at either edge differs from the room seen nearest
+/// the middle and reaches less than `kStripShare` of the view in from its edge.
 std::vector<LayoutFault> otherRoomStrips(eng::Engine& engine, eng::Textures& textures, eng::Size view,
                                          const LayoutFault& base) {
     eng::DrawList list;
@@ -754,7 +759,11 @@ std::vector<LayoutFault> otherRoomStrips(eng::Engine& engine, eng::Textures& tex
         for (float y = view.h - 0.5f; y > 0 && !rooms[static_cast<std::size_t>(c)]; y -= kRoomRow)
             rooms[static_cast<std::size_t>(c)] =
                 wallAt(list, quads, grids, numbers, {(static_cast<float>(c) + 0.5f) * kRoomColumn, y});
-    const std::optional<std::size_t> middle = rooms[static_cast<std::size_t>(cols / 2)];
+    // The room of the view: the wall seen nearest its middle.
+    std::optional<std::size_t> middle;
+    for (int d = 0; d <= cols / 2 && !middle; ++d)
+        for (const int c : {cols / 2 - d, cols / 2 + d})
+            if (!middle && c >= 0 && c < cols) middle = rooms[static_cast<std::size_t>(c)];
     if (!middle) return out;
     for (const bool left : {true, false}) {
         auto at = [&](int i) { return rooms[static_cast<std::size_t>(left ? i : cols - 1 - i)]; };
