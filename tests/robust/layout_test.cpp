@@ -314,7 +314,7 @@ TEST(LayoutCheckRooms, AKitchenViewThatEndsInAStripOfAnotherRoomsWallIsAFaultAWi
 namespace {
 
 /// Views that still end in a strip of the decorating corner's wall: the juice's glass shelf and
-/// the ice gola's shapes, where the Parts' cameras stand at the kitchen's end and the corner's
+/// the ice gola's shapes, where the stations' cameras stand at the kitchen's end and the corner's
 /// wall shows past the pilaster above and beside the shelf (80 units at 16:9 and 4:3, 216 at
 /// 20:9; 88 at 20:9). Each must still be found, so that one mended leaves this table.
 struct KnownStrip {
