@@ -353,10 +353,11 @@ TEST_P(RoomWalls, NoKitchenViewEndsInAStripOfAnotherRoomsWall) {
     EXPECT_EQ(stuck, "");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << support::describe(faults);
     const float w = game.engine().visibleSize().w;
-    for (const KnownStrip& k : kKnownStrips)
-        if (part == k.part && (k.width == 0 || std::abs(k.width - w) < 1))
-            EXPECT_NE(std::find(seen.begin(), seen.end(), &k), seen.end())
-                << k.stage << " no longer shows a strip of another room: take it out of the table";
+    for (const KnownStrip& k : kKnownStrips) {
+        if (part != k.part || (k.width != 0 && std::abs(k.width - w) >= 1)) continue;
+        EXPECT_NE(std::find(seen.begin(), seen.end(), &k), seen.end())
+            << k.stage << " no longer shows a strip of another room: take it out of the table";
+    }
 }
 
 std::vector<std::string> kitchenParts() {
