@@ -61,8 +61,12 @@ constexpr Vec2 kEyeBallAt{217, 1128};
 
 /// One category of the room: where its layer sits on the body, the camera's close-up while its
 /// strip is open, and the sparkle that greets a new item. The close-ups of the top, the skirt, the
-/// apron, the hair and what she holds stand low enough that her eyes and hat show under the coin
-/// and star panels, and no lower than lets what the close-up is of show whole.
+/// apron, the hair and what she holds stand low enough that her eyes show under the coin and star
+/// panels, and no lower than lets what the close-up is of show whole. Those of the top, the apron,
+/// the hair and what she holds frame her face, and with it her whole head under the panels, the
+/// tallest hat too (the cupcake hat's cherry): the top and the apron from there down to their
+/// hems are taller than the screen below the panels at the zoom of a nearer close-up, so they
+/// show her from further away.
 struct Category {
     Vec2 onBody;
     Vec2 camera;
@@ -72,12 +76,12 @@ struct Category {
     float particleGrowth;  ///< added to the world's scale, times U
 };
 constexpr std::array<Category, DressupView::kCategories> kTable{{
-    {{215, 555}, {-1300, 425}, 1.0f, "DressupPartical3.plist", {1699, -234}, 0.4f},
+    {{215, 555}, {-834, 180}, 0.6f, "DressupPartical3.plist", {1699, -234}, 0.4f},
     {{215, 555}, {-1100, 615}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
-    {{215, 555}, {-900, 330}, 0.7f, "DressupPartical2.plist", {1705, -395}, 0.5f},
+    {{215, 555}, {-714, 184}, 0.54f, "DressupPartical2.plist", {1705, -395}, 0.5f},
     {{183, 65}, {-1000, 960}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
-    {{178, 1200}, {-1000, 185}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
-    {{523, 879}, {-1100, 230}, 0.8f, "DressupPartical4.plist", {1951, -257}, 0.5f},
+    {{178, 1200}, {-1000, 162}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
+    {{523, 879}, {-983, 171}, 0.7f, "DressupPartical4.plist", {1951, -257}, 0.5f},
 }};
 /// The second shoe's sparkle.
 constexpr Vec2 kSecondShoeAt{1743, -1067};

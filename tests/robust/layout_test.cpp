@@ -4,12 +4,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "app/scene_kit.h"
+#include "app/scenes.h"
 #include "support/headless_game.h"
 #include "support/layout_check.h"
 #include "support/layout_tour.h"
@@ -281,5 +284,164 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// The ice gola's syrup bottles count as what the player presses only while they take a press,
+// and a strip of another room's wall along an edge of a kitchen's view is a fault.
+
+/// A bottle at `at` with `opacity` (255 while it takes a press) beside the coin panel at (300,
+/// 600), on a backdrop, and what the check must find of it: nothing, or one fault of `kind`
+/// with a figure (units past the edge, or units deep).
+struct BottleCase {
+    const char* name;
+    eng::Vec2 at;
+    std::uint8_t opacity;
+    std::optional<std::pair<LayoutFault::Kind, float>> fault;
+};
+
+TEST(LayoutCheckBottles, ASyrupBottleThatTakesAPressIsWholeAndUncoveredAGreyedOneIsPartOfTheRoom) {
+    const BottleCase cases[] = {
+        {"clear of the panel", {600, 300}, 255, {}},
+        {"under the coin panel", {330, 570}, 255, {{LayoutFault::Kind::covered, 48}}},
+        {"greyed under the coin panel", {330, 570}, 254, {}},
+        {"off the right edge", {1130, 300}, 255, {{LayoutFault::Kind::cutOff, 20}}},
+    };
+    for (const BottleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame::Options o;
+        o.returning = true;
+        o.extraScenes.emplace_back("BottleFixture", [c](app::Context& ctx) {
+            auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+            app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+            app::addSprite(*scene, ctx, "IceGola_ColorBottol_4_1.png", c.at).setOpacity(c.opacity);
+            app::addSprite(*scene, ctx, "CoinPenal.png", {300, 600});
+            return scene;
+        });
+        HeadlessGame game(o);
+        ASSERT_TRUE(game.started()) << game.error();
+        ASSERT_TRUE(game.context().open("BottleFixture"));
+        game.frames(1);
+        const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+        if (!c.fault) {
+            EXPECT_TRUE(found.empty()) << support::describe(found);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << support::describe(found);
+        EXPECT_EQ(found[0].kind, c.fault->first) << found[0].text();
+        EXPECT_EQ(found[0].picture, "IceGola_ColorBottol_4_1.png");
+        EXPECT_NEAR(found[0].off, c.fault->second, 9) << found[0].text();
+    }
+}
+
+/// The cake kitchen's world placed at `world` (scale 1, at 1136 x 640): the room drawing's x
+/// shows at x = `world`.x + that x on screen. The kitchen's wall runs to the pilaster at 1522 to
+/// 1610, the decorating corner's on from it.
+struct WallCase {
+    const char* name;
+    eng::Vec2 world;
+    std::optional<std::tuple<std::string, std::string, float>> strip;  ///< the edge, the room, how wide
+};
+
+TEST(LayoutCheckRooms, AKitchenViewThatEndsInAStripOfAnotherRoomsWallIsAFaultAWideShareOfItIsNot) {
+    const WallCase cases[] = {
+        {"the kitchen, the corner's wall 40 wide at the right", {-514, 240}, {{"right", "the decorating corner", 40}}},
+        {"the corner, the kitchen's wall 88 wide at the left", {-1434, 240}, {{"left", "the kitchen", 88}}},
+        {"the kitchen to the pilaster", {-444, 240}, {}},
+        {"the corner beside half a view of the kitchen", {-1000, 240}, {}},
+        {"the kitchen alone", {-200, 240}, {}},
+    };
+    HeadlessGame::Options o;
+    o.returning = true;
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open(app::kCake));
+    game.frames(1);
+    for (const WallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& world = const_cast<eng::Node&>(*game.kitchenWorld());
+        world.stopAllActions();
+        world.setScale(1);
+        world.setPosition(c.world.x, c.world.y);
+        game.frames(1);
+        const std::vector<LayoutFault> strips = support::checkRoomWalls(game, "fixture");
+        if (!c.strip) {
+            EXPECT_TRUE(strips.empty()) << support::describe(strips);
+            continue;
+        }
+        ASSERT_EQ(strips.size(), 1u) << support::describe(strips);
+        const auto& [edge, room, width] = *c.strip;
+        EXPECT_EQ(strips[0].edge, edge) << strips[0].text();
+        EXPECT_EQ(strips[0].by, room) << strips[0].text();
+        EXPECT_NEAR(strips[0].off, width, 9) << strips[0].text();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Views that still end in a strip of the decorating corner's wall: the juice's glass shelf and
+/// the ice gola's shapes, where the stations' cameras stand at the kitchen's end and the corner's
+/// wall shows past the pilaster above and beside the shelf (80 units at 16:9 and 4:3, 216 at
+/// 20:9; 88 at 20:9). Each must still be found, so that one mended leaves this table.
+struct KnownStrip {
+    const char* part;
+    const char* stage;  ///< the start of the stage's name
+    float width;        ///< the visible area's width, 0 for every shape
+};
+constexpr KnownStrip kKnownStrips[] = {
+    {"JuiceMakingView", "station 2,", 0},
+    {"IceGolaMakerView", "station 1,", 1422.2222f},
+};
+
+class RoomWalls : public testing::TestWithParam<std::tuple<std::string, eng::Size>> {};
+
+TEST_P(RoomWalls, NoKitchenViewEndsInAStripOfAnotherRoomsWall) {
+    const auto& [part, frame] = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.frame = frame;
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    std::vector<LayoutFault> faults;
+    std::vector<const KnownStrip*> seen;
+    const std::string stuck = support::tour(game, part, [&](const std::string& stage, const std::vector<std::string>&) {
+        for (LayoutFault& f : support::checkRoomWalls(game, stage)) {
+            const float w = game.engine().visibleSize().w;
+            const auto known = std::find_if(std::begin(kKnownStrips), std::end(kKnownStrips), [&](const KnownStrip& k) {
+                return part == k.part && stage.starts_with(k.stage) && (k.width == 0 || std::abs(k.width - w) < 1);
+            });
+            if (known != std::end(kKnownStrips))
+                seen.push_back(known);
+            else
+                faults.push_back(std::move(f));
+        }
+    });
+    EXPECT_EQ(stuck, "");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << support::describe(faults);
+    const float w = game.engine().visibleSize().w;
+    for (const KnownStrip& k : kKnownStrips) {
+        if (part != k.part || (k.width != 0 && std::abs(k.width - w) >= 1)) continue;
+        EXPECT_NE(std::find(seen.begin(), seen.end(), &k), seen.end())
+            << k.stage << " no longer shows a strip of another room: take it out of the table";
+    }
+}
+
+std::vector<std::string> kitchenParts() {
+    std::vector<std::string> out;
+    for (const std::string& p : support::tourParts())
+        if (p.ends_with("View") && p != "ContestView") out.push_back(p);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, RoomWalls,
+                         testing::Combine(testing::ValuesIn(kitchenParts()), testing::ValuesIn(kShapes)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, eng::Size>>& i) {
+                             const eng::Size f = std::get<1>(i.param);
+                             return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
+                         });
 
 }  // namespace

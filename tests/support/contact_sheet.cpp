@@ -156,7 +156,8 @@ std::vector<SheetRow> contactSheet(const std::string& part, const std::string& f
                 const std::string png =
                     (std::filesystem::path(shots.path) / fmt::format("{}-{:02}.png", i, ++n)).string();
                 if (game.shot(png, &shotError)) row->shots[i] = png;
-                row->faults[i] = static_cast<int>(checkLayout(game, stage, focus).size());
+                row->faults[i] =
+                    static_cast<int>(checkLayout(game, stage, focus).size() + checkRoomWalls(game, stage).size());
             });
         if (!shotError.empty()) {
             if (error) *error = shotError;

@@ -165,8 +165,10 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
         std::string stage;
         for (const std::string& w : a) stage += (stage.empty() ? "" : " ") + w;
         json faults = json::array();
-        for (const LayoutFault& f : checkLayout(game_, stage)) {
-            static constexpr const char* kKinds[] = {"cut off", "covered", "gap", "spills"};
+        std::vector<LayoutFault> found = checkLayout(game_, stage);
+        for (LayoutFault& f : checkRoomWalls(game_, stage)) found.push_back(std::move(f));
+        for (const LayoutFault& f : found) {
+            static constexpr const char* kKinds[] = {"cut off", "covered", "gap", "spills", "another room"};
             json e = {
                 {"kind", kKinds[static_cast<int>(f.kind)]}, {"box", box(f.drawn)}, {"off", f.off}, {"text", f.text()}};
             if (f.kind != LayoutFault::Kind::gap) {
@@ -196,6 +198,7 @@ Driver::Driver(HeadlessGame& game) : game_(game) {
                     if (game_.shot(file, &error)) s["shot"] = file;
                 }
                 for (const LayoutFault& f : checkLayout(game_, stage, focus)) faults.push_back(f.text());
+                for (const LayoutFault& f : checkRoomWalls(game_, stage)) faults.push_back(f.text());
                 stages.push_back(std::move(s));
             });
         if (!error.empty()) return fail(error);

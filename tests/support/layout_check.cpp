@@ -693,6 +693,157 @@ void coversOverThePlay(const std::vector<NodeView>& nodes, std::size_t first, co
         for (const auto& c : counts) cover(*j, LayoutRole::customer, *c, fmt::format("the count \"{}\"", c->picture));
 }
 
+// Pressed only while usable ------------------------------------------------------------------------
+
+/// The opacity that a station kitchen gives what takes a press (254 while it does not).
+constexpr int kUsableOpacity = 255;
+
+/// Pictures that the player presses only while they stand at the usable opacity: the ice gola's
+/// syrup bottles, which its colour station greys out once the colour is confirmed, and which
+/// then stand on their shelf as part of the room.
+constexpr NameRule kWhileUsable[] = {{"IceGola_ColorBottol_*", LayoutRole::tool}};
+
+std::optional<LayoutRole> roleWhileUsable(std::string_view picture, int opacity) {
+    if (opacity != kUsableOpacity) return std::nullopt;
+    for (const NameRule& r : kWhileUsable)
+        if (matches(r.pattern, picture)) return r.role;
+    return std::nullopt;
+}
+
+// Another room's wall -------------------------------------------------------------------------------
+
+/// A grid of tiles that each show a window of one drawing of several rooms side by side: tile n
+/// (from 1, in rows of `columns`) shows the drawing from (`first`.x + `tile`.w (n - 1 mod
+/// `columns`), `first`.y + `tile`.h (n - 1 div `columns`)), y down, across its size.
+struct RoomTiles {
+    std::string_view pattern;  ///< the tiles' names; the first number in a name is n
+    eng::Vec2 first;
+    eng::Size tile;
+    int columns;
+};
+
+/// One room of such a drawing: its walls run from `from` to `to` in the drawing's x.
+struct Room {
+    std::string_view name;
+    float from, to;
+};
+
+/// The kitchens' drawing: the floor's tiles, the dressed fifth tile and the back tiles behind;
+/// the kitchen, its decorating corner (from where the island ends) and the shop, whose walls
+/// stand above the floor line. The floor runs on under all three, so only a wall tells them.
+/// A pilaster stands where two walls meet.
+constexpr RoomTiles kKitchenTiles[] = {
+    {"ViewBg_[1-9].png", {-167, -640}, {1470, 640}, 3},
+    {"ViewBg_5_1.png", {-167, -640}, {1470, 640}, 3},
+    {"ViewBg_Back_[1-6].png", {-197, -788}, {1830, 1240}, 3},
+};
+constexpr Room kKitchenRooms[] = {
+    {"the kitchen", -1e9f, 1556},
+    {"the decorating corner", 1556, 3090},
+    {"the shop", 3090, 1e9f},
+};
+constexpr float kKitchenFloorLine = 100;
+/// The pilasters where two rooms' walls meet, with their caps: neither room's wall.
+constexpr std::pair<float, float> kKitchenPilasters[] = {{1522, 1610}, {3047, 3173}};
+
+/// Less than this share of the view's width is a strip of a room, not a room.
+constexpr float kStripShare = 0.25f;
+/// The grid at which the rooms' walls are read, in units.
+constexpr float kRoomColumn = 8;
+constexpr float kRoomRow = 16;
+
+/// The room whose wall shows at a screen point: a tile of a room drawing draws its wall there,
+/// and nothing drawn after it hides it.
+std::optional<std::size_t> wallAt(const eng::DrawList& list, const std::vector<Quad>& quads,
+                                  const std::vector<const RoomTiles*>& grids, const std::vector<int>& numbers,
+                                  eng::Vec2 p) {
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        const Quad& q = quads[i];
+        if (!q.bounds.contains(p)) continue;
+        const eng::DrawRecord& r = list.records[i];
+        if (r.clip && !list.clips[r.clip].contains(p)) continue;
+        const float a = q.alphaAt(p);
+        if (!grids[i]) {
+            if (a >= kHides) return std::nullopt;
+            continue;
+        }
+        if (a < 0.5f) continue;
+        const RoomTiles& g = *grids[i];
+        const int n = numbers[i] - 1;
+        const eng::Vec2 uv = q.uvAt(q.local(p));
+        const float x = g.first.x + g.tile.w * static_cast<float>(n % g.columns) + uv.x * g.tile.w;
+        const float y = g.first.y + g.tile.h * static_cast<float>(n / g.columns) + uv.y * g.tile.h;
+        if (y >= kKitchenFloorLine) return std::nullopt;
+        for (const auto& [from, to] : kKitchenPilasters)
+            if (x >= from && x < to) return std::nullopt;
+        for (std::size_t k = 0; k < std::size(kKitchenRooms); ++k)
+            if (x >= kKitchenRooms[k].from && x < kKitchenRooms[k].to) return k;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// A strip of another room's wall along the left or right edge: read column by column (the
+/// first wall seen from the top), the room at either edge differs from the room seen nearest
+/// the middle and reaches less than `kStripShare` of the view in from its edge.
+std::vector<LayoutFault> otherRoomStrips(eng::Engine& engine, eng::Textures& textures, eng::Size view,
+                                         const LayoutFault& base) {
+    eng::DrawList list;
+    engine.draw(list);
+    std::vector<Quad> quads;
+    std::vector<const RoomTiles*> grids;
+    std::vector<int> numbers;
+    quads.reserve(list.records.size());
+    bool any = false;
+    for (const eng::DrawRecord& r : list.records) {
+        quads.emplace_back(r, masks().of(textures, r.texture));
+        const RoomTiles* grid = nullptr;
+        int n = 0;
+        if (r.texture != eng::kWhiteTexture && r.texture < textures.size()) {
+            const std::string& file = textures.entry(r.texture).file;
+            const std::string name = file.substr(file.find_last_of('/') + 1);
+            for (const RoomTiles& g : kKitchenTiles)
+                if (matches(g.pattern, name)) grid = &g;
+            if (grid) n = std::atoi(name.c_str() + name.find_first_of("0123456789"));
+        }
+        any = any || grid;
+        grids.push_back(grid);
+        numbers.push_back(n);
+    }
+    std::vector<LayoutFault> out;
+    if (!any) return out;
+    const int cols = static_cast<int>(view.w / kRoomColumn);
+    std::vector<std::optional<std::size_t>> rooms(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c)
+        for (float y = view.h - 0.5f; y > 0 && !rooms[static_cast<std::size_t>(c)]; y -= kRoomRow)
+            rooms[static_cast<std::size_t>(c)] =
+                wallAt(list, quads, grids, numbers, {(static_cast<float>(c) + 0.5f) * kRoomColumn, y});
+    // The room of the view: the wall seen nearest its middle.
+    std::optional<std::size_t> middle;
+    for (int d = 0; d <= cols / 2 && !middle; ++d)
+        for (const int c : {cols / 2 - d, cols / 2 + d})
+            if (!middle && c >= 0 && c < cols) middle = rooms[static_cast<std::size_t>(c)];
+    if (!middle) return out;
+    for (const bool left : {true, false}) {
+        auto at = [&](int i) { return rooms[static_cast<std::size_t>(left ? i : cols - 1 - i)]; };
+        const std::optional<std::size_t> end = at(0);
+        if (!end || *end == *middle) continue;
+        int run = 0;
+        while (run < cols && at(run) == end) ++run;
+        const float width = static_cast<float>(run) * kRoomColumn;
+        if (width >= kStripShare * view.w) continue;
+        LayoutFault f = base;
+        f.kind = LayoutFault::Kind::strip;
+        f.picture = std::string(kKitchenRooms[*middle].name);
+        f.by = std::string(kKitchenRooms[*end].name);
+        f.drawn = {left ? 0 : view.w - width, 0, width, view.h};
+        f.off = width;
+        f.edge = left ? "left" : "right";
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -735,6 +886,10 @@ std::string LayoutFault::text() const {
         case Kind::spills:
             return fmt::format("{}: spills: text \"{}\" drawn at {} comes {:.0f} units past its bubble's inner margin",
                                where, picture, box, off);
+        case Kind::strip:
+            return fmt::format(
+                "{}: another room: {} ends at {} in a strip {:.0f} units wide of {}'s wall along the {} edge", where,
+                picture, box, off, by, this->edge);
     }
     return where;
 }
@@ -868,6 +1023,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
             role = LayoutRole::tool;
         // A button wholly out of view is parked there, not cut off.
         if (!role && dynamic_cast<const eng::Button*>(n.node) && n.box.intersects(view)) role = LayoutRole::button;
+        if (!role) role = roleWhileUsable(n.content, n.opacity);
         if (!role) continue;
         // What a scroll view holds is cut by its window on purpose; its panel is checked.
         if (insideScrollView(n.node)) continue;
@@ -986,6 +1142,18 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
 
     coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
     return faults;
+}
+
+std::vector<LayoutFault> checkRoomWalls(HeadlessGame& game, std::string_view stage) {
+    eng::Engine& engine = game.engine();
+    eng::Scene* scene = engine.scene();
+    // The kitchens lay the room drawing as their world.
+    if (!scene || !game.kitchenWorld()) return {};
+    const eng::Size v = engine.visibleSize();
+    LayoutFault base;
+    base.scene = scene->name();
+    base.stage = fmt::format("{}{}at {}", stage, stage.empty() ? "" : ", ", shapeName(v));
+    return otherRoomStrips(engine, game.game().images().textures(), v, base);
 }
 
 }  // namespace support

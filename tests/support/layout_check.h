@@ -24,6 +24,7 @@ struct LayoutFault {
         covered,  ///< a HUD control (`by`) is drawn over part of `picture`'s drawing
         gap,      ///< no picture covers this part of the visible area
         spills,   ///< a line of text reaches its bubble's edge or runs out of it
+        strip,    ///< the backdrop ends in a strip of another room's wall along the `edge`
     };
     Kind kind = Kind::cutOff;
     std::string scene;  ///< the scene's class name
@@ -33,7 +34,7 @@ struct LayoutFault {
     std::string by;       ///< the covering HUD control
     eng::Rect drawn;      ///< the opaque part of the picture on screen; for a gap, the gap's box
     float off = 0;        ///< units past the edge; how deep the cover lies; the gap's area in square units; how far
-                          ///< the text runs out of its bubble's inner margin
+                          ///< the text runs out of its bubble's inner margin; how wide the strip is
     std::string edge;     ///< "left", "right", "bottom", "top" for a cut-off
 
     /// One line that names the scene, the stage, the shape, the picture and how far it is off.
@@ -51,6 +52,8 @@ struct LayoutFault {
 ///   inner margin, under no hand or HUD control;
 /// - the customer's order bubble leaves the product with its plate and box clear, and the
 ///   podium's count the judges, their desk (also under the podium's dim) and the entries.
+/// - the syrup bottles of the ice gola, while they take a press, are whole and uncovered as
+///   buttons are.
 /// Under a modal popup's dim or veil only the popup is looked at; a picture that the pictures
 /// drawn over it hide wholly is not on screen, and a part of it hidden beyond an edge not cut.
 /// Which pictures are the product, the customer and the panels comes from a table of names per
@@ -59,6 +62,13 @@ struct LayoutFault {
 /// and the customer, only those must be whole; a pattern after '!' leaves pictures out.
 std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage = {},
                                      const std::vector<std::string>& focus = {});
+
+/// Checks that the kitchen's room, as the frame shows it, does not end in another room's wall:
+/// the room that the middle of the view shows runs to its left and right edges, or gives way to
+/// another room of the same drawing (the kitchen, the decorating corner, the shop) over a good
+/// part of the view; a narrow strip of another room's wall along an edge is a fault. Nothing
+/// outside a kitchen.
+std::vector<LayoutFault> checkRoomWalls(HeadlessGame& game, std::string_view stage = {});
 
 /// The faults as lines, for a test's message.
 std::string describe(const std::vector<LayoutFault>& faults);

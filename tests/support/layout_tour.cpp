@@ -357,7 +357,15 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
     return {};
 }
 
+/// The dress-up's close-ups that frame the girl's face (the top, the apron, the hair and what she
+/// holds), and the picture of her head that they must show whole: the hair, with the hat on it.
+constexpr int kFramesHead[] = {1, 3, 5, 6};
+constexpr const char* kHead = "DressupMainItem_5_*";
+constexpr int kTallestHat = 10;
+
 std::string dressupTour(HeadlessGame& game, const TourStop& at) {
+    // She comes in wearing the tallest hat, the cupcake hat with its cherry.
+    game.game().state().CharcterDressupItem[5] = kTallestHat;
     if (!game.context().open(app::kDressup)) return "no dress-up";
     game.frames(1);
     game.seconds(4.5);
@@ -371,8 +379,12 @@ std::string dressupTour(HeadlessGame& game, const TourStop& at) {
             game.tap(thumb->box.centre());
             game.seconds(1.9);
         }
-        // The close-up is about what was put on, and the face must stay clear of the HUD.
-        at(fmt::format("category {}", c), {fmt::format("DressupMainItem_{}_*", c), "DressupCharcter_Eye*"});
+        // The close-up is about what was put on, and the face must stay clear of the HUD; where
+        // it frames her face, so is her head: the hair with the hat on it, whole and uncovered.
+        std::vector<std::string> focus{fmt::format("DressupMainItem_{}_*", c), "DressupCharcter_Eye*"};
+        if (std::find(std::begin(kFramesHead), std::end(kFramesHead), c) != std::end(kFramesHead))
+            focus.push_back(kHead);
+        at(fmt::format("category {}", c), focus);
     }
     // The way out: the gear, its house, and the popup that asks.
     auto gear = touchable(game, "SettingItem1.png");
