@@ -102,7 +102,7 @@ void ChildPlayer::frame() {
     if (scene != scene_) {
         scene_ = scene;
         sceneName_ = scene ? scene->name() : "";
-        seenPictures_.clear();
+        mostShown_.clear();
         tracks_.clear();
         lastDrag_.reset();
         lastHeld_.clear();
@@ -130,6 +130,7 @@ void ChildPlayer::frame() {
     }
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
+    std::map<std::string, int> showing;  // how many of each picture are on the screen
     for (const NodeView& n : game_.visibleNodes()) {
         if (n.isText || !n.shown || n.opacity == 0 || n.content.empty()) continue;
         // Out of sight now, perhaps coming in later.
@@ -147,11 +148,7 @@ void ChildPlayer::frame() {
         }
         // When it came in this time.
         if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
-        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
-            lastNew_ = now;
-            triedButtons_.clear();
-            replays_ = 0;
-        }
+        if (!isHand(n.content) && n.content != kArrow) ++showing[n.content];
         // Sizes that swell and shrink about a steady middle: something that pulses.
         auto [it, fresh] = tracks_.try_emplace(n.node);
         Track& t = it->second;
@@ -177,6 +174,16 @@ void ChildPlayer::frame() {
             t.heading = heading;
         }
         t.lastW = n.box.w;
+    }
+    // Something new: a picture not seen before, or more of one at once than ever before (the
+    // third cookie on the tray, drawn as the first two were).
+    for (const auto& [image, count] : showing) {
+        int& most = mostShown_[image];
+        if (count <= most) continue;
+        most = count;
+        lastNew_ = now;
+        triedButtons_.clear();
+        replays_ = 0;
     }
     if (now - lastNew_ > options_.giveUp && !stuck_) {
         stuck_ = true;

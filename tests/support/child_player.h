@@ -184,7 +184,7 @@ private:
     // What has been seen in the running scene.
     const void* scene_ = nullptr;
     std::string sceneName_;
-    std::set<std::string> seenPictures_;
+    std::map<std::string, int> mostShown_;  ///< each picture seen, and the most of it on the screen at once
     double lastNew_ = 0;
     double lastMotion_ = 0;  ///< when something small last moved across the screen
     std::map<const eng::Node*, Track> tracks_;
