@@ -185,7 +185,9 @@ TEST_P(ChildPlayerOnAStage, FollowsWhatIsDrawnOrSaysWhereItStuck) {
     const std::string told = fmt::format("{}\n{}", out.where, fmt::join(out.did, "\n"));
     const std::string deeds = fmt::format("{}", fmt::join(out.did, "\n"));
     EXPECT_NE(deeds.find(c.deed), std::string::npos) << told;
-    if (c.stage.stamps) EXPECT_EQ(deeds.find("still held"), std::string::npos) << told;
+    if (c.stage.stamps) {
+        EXPECT_EQ(deeds.find("still held"), std::string::npos) << told;
+    }
     if (c.done) {
         EXPECT_EQ(out.end, ChildPlayer::End::stopped) << told;
     } else {
