@@ -90,7 +90,8 @@ Vec2 CutAndLay::honestEnd(Vec2 from, Vec2 end, const std::vector<PressSpot>& at,
     // The hand keeps its place beside the arrow it shows, whichever arrow that is.
     const Vec2 beside = end - at[shown].arrow;
     std::size_t target = shown;
-    for (std::size_t i = 0; !isFree(target) && i < at.size(); ++i) target = i;
+    for (std::size_t i = 0; i < at.size() && !isFree(target); ++i)
+        if (isFree(i)) target = i;
     if (!isFree(target)) return end;
     // Drops are taken on the way, at the first free arrow met, tested in order: the hand goes to
     // that one instead, until the way to the one it shows meets no other first.
