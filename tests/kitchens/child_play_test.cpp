@@ -8,8 +8,6 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "app/scenes.h"
 #include "support/child_player.h"
 #include "support/driver.h"
@@ -60,15 +58,7 @@ struct WalkIn {
     int code;
     std::string kitchen;
     eng::Size frame;
-    /// Where the walk-in stops short of the payout, for a kitchen whose later hints a child
-    /// cannot follow yet: the step it must reach.
-    std::optional<int> reachStep;
 };
-
-/// The cookie's cutters (step 15): after the first cookies the child lifts a loaded cutter where
-/// the hand to the tray stops and no free slot takes it; not mended yet, so its walk-in is held
-/// to the steps before.
-constexpr int kCookieCutters = 15;
 
 std::vector<WalkIn> walkIns() {
     const std::pair<int, std::string> kitchens[] = {{app::kCake, "CakeMakingView"},
@@ -82,8 +72,7 @@ std::vector<WalkIn> walkIns() {
                                                     {app::kWeddingCake, "WeddingCakeMakingView"}};
     std::vector<WalkIn> out;
     for (const auto& [code, name] : kitchens)
-        for (const eng::Size f : kFrames)
-            out.push_back({code, name, f, code == app::kCookie ? std::optional<int>(kCookieCutters) : std::nullopt});
+        for (const eng::Size f : kFrames) out.push_back({code, name, f});
     return out;
 }
 
@@ -103,12 +92,6 @@ TEST_P(ChildWalkIn, FollowingOnlyWhatIsDrawnCooksToThePayout) {
     const app::GameState& s = game.game().state();
     const int coins = s.TotalCoin;
     ChildPlayer child(game);
-    if (w.reachStep) {
-        const int step = *w.reachStep;
-        const ChildPlayer::Outcome o = child.play([&] { return game.sceneState().value("toolStep", -1) >= step; }, 900);
-        ASSERT_EQ(o.end, ChildPlayer::End::stopped) << told(o);
-        return;
-    }
     // To the payout: the customer pays for what the child made.
     const ChildPlayer::Outcome o = child.play([&] { return s.TotalCoin > coins; }, 900);
     ASSERT_EQ(o.end, ChildPlayer::End::stopped) << told(o);

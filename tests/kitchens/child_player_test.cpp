@@ -32,9 +32,13 @@ struct Stage {
     bool tapHint = false;  ///< a hand that taps the button in place instead
     bool pulsing = false;  ///< the button pulses, with no hand
     bool popup = false;    ///< a popup's close button shows, and the popup takes every touch
-    int dropped = 0;       ///< tools taken into the bowl
-    int tapped = 0;        ///< taps on the button
-    int closed = 0;        ///< taps on the popup's close button
+    /// Each tool taken into the bowl leaves one like it there and comes back for the next, the
+    /// hand going on: this many, each drawn as the last.
+    int copies = 0;
+    bool stamps = false;  ///< the bowl takes the tool as it comes over it, and stamps it twice by itself
+    int dropped = 0;      ///< tools taken into the bowl
+    int tapped = 0;       ///< taps on the button
+    int closed = 0;       ///< taps on the popup's close button
 };
 
 Stage* stage = nullptr;
@@ -43,6 +47,7 @@ class StageLayer : public eng::Layer {
 public:
     explicit StageLayer(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSize) {
         Stage& s = *stage;
+        ctx_ = &ctx;
         bowl_ = &app::addSprite(*this, ctx, "ContestWinStar.png", kBowl, 2);
         for (int i = 0; i < (s.second ? 2 : 1); ++i)
             tools_.push_back(&app::addSprite(*this, ctx, fmt::format("CakeDecoSubThmb_1_{}.png", i + 1),
@@ -81,15 +86,21 @@ public:
             return true;
         };
         touch.moved = [this](const eng::Touch& t) {
-            if (held_) held_->setPosition(t.location);
+            if (!held_) return;
+            held_->setPosition(t.location);
+            if (!stage->stamps || !bowl_->boundingBox().contains(t.location)) return;
+            // Taken on the way, beside the finger: pressed down twice, then in.
+            const auto press = [] {
+                return eng::sequence(eng::moveTo(0.2, kBowl + Vec2{0, 20}), eng::moveTo(0.2, kBowl));
+            };
+            eng::Sprite* tool = held_;
+            held_ = nullptr;
+            tool->run(eng::sequence(press(), press(), eng::call([this, tool] { drop(*tool); })));
         };
         touch.ended = [this](const eng::Touch& t) {
             if (!held_) return;
             if (bowl_->boundingBox().contains(t.location)) {
-                held_->setVisible(false);
-                ++stage->dropped;
-                hand_->stopAllActions();
-                hand_->setVisible(false);
+                drop(*held_);
             } else {
                 held_->setPosition(kTool);
             }
@@ -100,6 +111,20 @@ public:
     }
 
 private:
+    void drop(eng::Sprite& tool) {
+        ++stage->dropped;
+        if (stage->copies > 0) {
+            app::addSprite(*this, *ctx_, tool.image(),
+                           kBowl + Vec2{40.0f * static_cast<float>(stage->dropped) - 140, 60});
+            tool.setPosition(kTool);
+            return;
+        }
+        tool.setVisible(false);
+        hand_->stopAllActions();
+        hand_->setVisible(false);
+    }
+
+    app::Context* ctx_ = nullptr;
     eng::Sprite* bowl_ = nullptr;
     eng::Sprite* button_ = nullptr;
     eng::Sprite* hand_ = nullptr;
@@ -111,8 +136,9 @@ private:
 struct Case {
     const char* name;
     Stage stage;
-    bool done;           ///< the child gets there
-    const char* saying;  ///< what a stuck child's report says
+    bool done;              ///< the child gets there
+    const char* saying;     ///< what a stuck child's report says
+    const char* deed = "";  ///< what the child says of one of its deeds
 };
 
 const Case kCases[] = {
@@ -125,6 +151,10 @@ const Case kCases[] = {
     // The arrow under an open popup is not there for a child: it closes the popup first.
     {"PopupClosedBeforeTheArrowUnderIt", {.hand = false, .arrow = true, .popup = true}, true, ""},
     {"NothingToDo", {.hand = false}, false, "found nothing to do"},
+    // Each drop shows one more of a picture already seen: something new all the same, however long it takes.
+    {"ManyLikeTheLast", {.hand = true, .copies = 6}, true, ""},
+    // Taken from the finger on the way and pressed down beside it: not told as still held.
+    {"TakenOnTheWay", {.hand = true, .stamps = true}, true, "", "which left the finger on the way"},
 };
 
 class ChildPlayerOnAStage : public testing::TestWithParam<Case> {};
@@ -146,13 +176,18 @@ TEST_P(ChildPlayerOnAStage, FollowsWhatIsDrawnOrSaysWhereItStuck) {
     game.frames(2);
     ChildPlayer child(game);
     child.setOptions({.giveUp = 8, .sameTries = 3});
-    const int want = c.stage.second ? 2 : 1;
+    const int want = c.stage.copies > 0 ? c.stage.copies : c.stage.second ? 2 : 1;
     const bool taps = c.stage.tapHint || c.stage.pulsing;
     const ChildPlayer::Outcome out =
         child.play([&] { return c.stage.popup ? s.closed > 0
                                 : taps        ? s.tapped > 0
                                               : s.dropped >= want; }, 120);
     const std::string told = fmt::format("{}\n{}", out.where, fmt::join(out.did, "\n"));
+    const std::string deeds = fmt::format("{}", fmt::join(out.did, "\n"));
+    EXPECT_NE(deeds.find(c.deed), std::string::npos) << told;
+    if (c.stage.stamps) {
+        EXPECT_EQ(deeds.find("still held"), std::string::npos) << told;
+    }
     if (c.done) {
         EXPECT_EQ(out.end, ChildPlayer::End::stopped) << told;
     } else {

@@ -1,6 +1,8 @@
 // The cookie kitchen played by touch in the headless game: through the touch bot, and by the finger
 // where a test needs to count moves, read the scale, choose the cutters or time a step.
 
+#include <set>
+
 #include "kitchen_game.h"
 #include "kitchens/cookie/cookie_making_view.h"
 
@@ -433,5 +435,66 @@ TEST(CookieKitchen, AFingerThatFollowsTheHandDoesWhatItShows) {
             }
             EXPECT_TRUE(g.until([&] { return g.step() == c.step + 1; }, 8));
         }
+    }
+}
+
+TEST(CookieKitchen, EachCutterHandStopsAtTheSpotAndTheSlotThatAFingerFollowingItCutsAndFills) {
+    // The arrows' boxes reach well past their drawings, so a finger on its way to one spot or
+    // slot passes over the boxes of others: the hand must stop at the one the finger meets first.
+    constexpr std::array<Vec2, 5> kSpots{{{979, -640}, {1104, -640}, {929, -723}, {1047, -724}, {1161, -725}}};
+    const auto nearest = [](const std::array<Vec2, 5>& at, Vec2 p) {
+        int best = 0;
+        for (int i = 1; i < 5; ++i)
+            if (eng::distance(at[static_cast<std::size_t>(i)], p) <
+                eng::distance(at[static_cast<std::size_t>(best)], p))
+                best = i;
+        return best + 1;
+    };
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}, eng::Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        CookieGame g(Play::none, {}, frame);
+        g.cook(15);
+        const auto toWorld = [&](Vec2 s) {
+            const auto w = g.world();
+            return Vec2{(s.x - w[0]) / w[2], (s.y - w[1]) / w[2]};
+        };
+        // The spots cut so far, by their cut marks; the slots filled, by the shapes they number.
+        const auto cutSpots = [&] {
+            std::set<int> out;
+            for (const NodeView& n : g.game.visibleNodes())
+                if (n.shown && n.content.starts_with("FlorPenalShape_") && n.content.ends_with("_1.png"))
+                    out.insert(nearest(kSpots, toWorld(n.box.centre())));
+            return out;
+        };
+        const auto filledSlots = [&] {
+            std::set<int> out;
+            for (int i = 1; i <= 5; ++i)
+                if (g.state().RankItem[static_cast<std::size_t>(10 * i)] != 0) out.insert(i);
+            return out;
+        };
+        const auto follow = [&](std::set<int> before, const std::array<Vec2, 5>& arrows, auto now) {
+            const std::vector<Vec2> way = handWay(g);
+            ASSERT_GE(way.size(), 2u) << "a drag hint is shown";
+            const int shown = nearest(arrows, toWorld(way.back()));
+            EXPECT_FALSE(before.count(shown)) << "the hand stops at a free one";
+            g.game.down(way.front());
+            g.game.frames(1);
+            for (const Vec2 p : way) {
+                g.game.move(p);
+                g.game.frames(1);
+            }
+            g.game.frames(10);
+            g.game.up(way.back());
+            g.game.seconds(2.6);
+            std::set<int> after = now();
+            for (const int i : before) after.erase(i);
+            EXPECT_EQ(after, std::set<int>{shown}) << "the hand stopped at " << shown;
+        };
+        for (int cookie = 1; cookie <= 5 && !testing::Test::HasFatalFailure(); ++cookie) {
+            SCOPED_TRACE(fmt::format("cookie {}", cookie));
+            follow(cutSpots(), kSpotArrows, cutSpots);
+            follow(filledSlots(), kSlotArrows, filledSlots);
+        }
+        EXPECT_TRUE(g.until([&] { return g.step() == 16; }, 3));
     }
 }

@@ -585,3 +585,38 @@ TEST(SandwichKitchen, AFingerThatFollowsTheHandsScoopsSpreadsAndLaysTheTopLayer)
         EXPECT_TRUE(g.until([&] { return g.step() == 32; }, 4));
     }
 }
+
+TEST(SandwichKitchen, TheCategoryHandsFingertipStandsWellInsideTheIconItShowsAndATapThereOpensIt) {
+    // The hand stands 37 to 39 below each icon's middle: the icon's box must reach past it.
+    constexpr float kRoom = 8;
+    for (const eng::Size frame : {eng::Size{1136, 640}, eng::Size{2400, 1080}, eng::Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.w, frame.h));
+        SandwichGame g(Play::none, frame);
+        g.cook();
+        for (int c = 1; c <= 3; ++c) {
+            SCOPED_TRACE(fmt::format("icon {}", c));
+            // The panels' hand, on screen.
+            const auto tapHand = [&]() -> std::optional<Vec2> {
+                for (const NodeView& n : g.game.visibleNodes())
+                    if (n.shown && n.opacity > 0 && n.content.starts_with("head_click") &&
+                        n.node->parent() != g.game.kitchenWorld() && n.box.centre().x < 5000)
+                        return n.box.centre();
+                return std::nullopt;
+            };
+            ASSERT_TRUE(g.until([&] { return tapHand().has_value(); }, 6)) << "the hand shows";
+            g.game.seconds(1);  // a child watches it tap once or twice, as the icon pops in
+            const std::optional<Vec2> tip = tapHand();
+            const auto icon = g.find(g.names.iconOf(c));
+            ASSERT_TRUE(tip && icon);
+            const eng::Rect& b = icon->box;
+            EXPECT_GE(std::min({tip->x - b.x, b.x + b.w - tip->x, tip->y - b.y, b.y + b.h - tip->y}), kRoom)
+                << "fingertip (" << tip->x << ", " << tip->y << "), icon [" << b.x << ", " << b.y << ", " << b.w
+                << " x " << b.h << "]";
+            g.game.tap(*tip);
+            g.game.seconds(2.6);
+            const auto thumb = stripThumb(g, g.names.thumbOf(c, 1));
+            ASSERT_TRUE(thumb && g.find(g.names.thumbOf(c, 1))) << "its strip opened";
+            if (c < 3) applyItem(g, c, 1);
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "engine/scroll_view.h"
 #include "platform/picture.h"
@@ -34,6 +35,8 @@ constexpr int kTapFrames = 12;
 constexpr int kLongStand = 75;
 /// How far beyond an arrow's drawn tip the child aims, in the arrow's own units.
 constexpr float kBeyondTip = 12;
+/// The last moves of a drag over which what the finger carries must keep its place by it.
+constexpr std::size_t kKeptPlace = 8;
 /// How long the finger stays at the end of a drag before it lifts.
 constexpr int kHoldFrames = 20;
 /// How long a work zone is rubbed before the child looks again.
@@ -102,7 +105,7 @@ void ChildPlayer::frame() {
     if (scene != scene_) {
         scene_ = scene;
         sceneName_ = scene ? scene->name() : "";
-        seenPictures_.clear();
+        mostShown_.clear();
         tracks_.clear();
         lastDrag_.reset();
         lastHeld_.clear();
@@ -130,6 +133,7 @@ void ChildPlayer::frame() {
     }
     const eng::Size v = game_.engine().visibleSize();
     const Rect screen{0, 0, v.w, v.h};
+    std::map<std::string, int> showing;  // how many of each picture are on the screen
     for (const NodeView& n : game_.visibleNodes()) {
         if (n.isText || !n.shown || n.opacity == 0 || n.content.empty()) continue;
         // Out of sight now, perhaps coming in later.
@@ -147,11 +151,7 @@ void ChildPlayer::frame() {
         }
         // When it came in this time.
         if (outside_.count(n.node) && !enteredAt_.count(n.node)) enteredAt_[n.node] = now;
-        if (!isHand(n.content) && n.content != kArrow && seenPictures_.insert(n.content).second) {
-            lastNew_ = now;
-            triedButtons_.clear();
-            replays_ = 0;
-        }
+        if (!isHand(n.content) && n.content != kArrow) ++showing[n.content];
         // Sizes that swell and shrink about a steady middle: something that pulses.
         auto [it, fresh] = tracks_.try_emplace(n.node);
         Track& t = it->second;
@@ -177,6 +177,16 @@ void ChildPlayer::frame() {
             t.heading = heading;
         }
         t.lastW = n.box.w;
+    }
+    // Something new: a picture not seen before, or more of one at once than ever before (the
+    // third cookie on the tray, drawn as the first two were).
+    for (const auto& [image, count] : showing) {
+        int& most = mostShown_[image];
+        if (count <= most) continue;
+        most = count;
+        lastNew_ = now;
+        triedButtons_.clear();
+        replays_ = 0;
     }
     if (now - lastNew_ > options_.giveUp && !stuck_) {
         stuck_ = true;
@@ -583,8 +593,8 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
             before[n.node] = {n.box.centre(), n.content};
     const Vec2 start = finger;
     const eng::Size v = game_.engine().visibleSize();
-    // The picture of what follows the finger, as it was when first moved; empty when nothing does.
-    auto holding = [&]() -> std::string {
+    // What follows the finger, and its picture as it was when first moved; none when nothing does.
+    auto follower = [&]() -> std::pair<const eng::Node*, std::string> {
         const Vec2 moved = finger - start;
         if (moved.length() < 20) return {};
         for (const NodeView& n : game_.visibleNodes()) {
@@ -592,20 +602,28 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
             // The room's tiles move with the camera, not with the finger.
             if (b == before.end() || !n.shown || n.box.w * n.box.h > v.w * v.h / 4) continue;
             if (eng::distance(n.box.centre() - b->second.first, moved) < 0.15f * moved.length() + 5)
-                return b->second.second;
+                return {n.node, b->second.second};
         }
         return {};
     };
+    auto holding = [&] { return follower().second; };
     std::string took;  // what followed the finger on its way (a drop takes it from the finger)
+    const eng::Node* carried = nullptr;
+    // Where it stood from the finger over the last moves: what a drop took on the way (a cutter
+    // laid on a slot beside the finger) stops keeping its place by the finger.
+    std::vector<Vec2> gaps;
     for (std::size_t k = 2; k < hint.path.size() && game_.running(); ++k) {
         finger = hint.path[k];
         game_.move(finger);
         frame();
         if (took.empty() || k % 4 == 0) {
-            const std::string now = holding();
-            if (!now.empty()) took = now;
+            const auto now = follower();
+            if (now.first) std::tie(carried, took) = now;
         }
+        if (const auto box = boxOf(carried)) gaps.push_back(box->centre() - finger);
+        if (gaps.size() > kKeptPlace) gaps.erase(gaps.begin());
     }
+    const bool keptPlace = gaps.size() < 2 || eng::distance(gaps.front(), gaps.back()) < 3;
     // Holding something at the end of a drag it was not shown, with an arrow out: on to the arrow.
     if (!shown && !holding().empty()) {
         const auto marks = arrows();
@@ -648,7 +666,9 @@ void ChildPlayer::drag(const Hint& hint, bool shown) {
         }
     }
     const std::string held = holding();
-    if (!held.empty()) {
+    if (!held.empty() && !keptPlace && held == took) {
+        d.what += " (took " + held + ", which left the finger on the way and went on by itself beside it)";
+    } else if (!held.empty()) {
         d.what += " (still held " + held + " at the lift)";
     } else if (!took.empty()) {
         d.what += " (took " + took + ", gone from the finger before the lift)";

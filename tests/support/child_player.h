@@ -48,7 +48,10 @@ namespace support {
 /// It never reads the game's state, a kitchen's step or the scene tree beyond the pictures: it
 /// reads the step, the station and the kitchen's camera only to say where it got stuck. It is stuck
 /// when it keeps doing the same thing with nothing new showing, or when nothing new has shown for
-/// `giveUp` seconds.
+/// `giveUp` seconds; new is a picture not seen before in the scene, or more of one on the screen at
+/// once than ever before (another cookie laid on the tray like the others). A thing it took that
+/// stopped keeping its place by the finger on the way (a cutter stamping on a slot beside it) is
+/// told as taken from the finger, not as held.
 class ChildPlayer {
 public:
     explicit ChildPlayer(HeadlessGame& game) : game_(game) {}
@@ -184,7 +187,7 @@ private:
     // What has been seen in the running scene.
     const void* scene_ = nullptr;
     std::string sceneName_;
-    std::set<std::string> seenPictures_;
+    std::map<std::string, int> mostShown_;  ///< each picture seen, and the most of it on the screen at once
     double lastNew_ = 0;
     double lastMotion_ = 0;  ///< when something small last moved across the screen
     std::map<const eng::Node*, Track> tracks_;

@@ -401,6 +401,13 @@ void Kitchen::HideArrowIndication(int index) {
     arrow.setPosition(kParked);
 }
 
+Rect Kitchen::arrowReach(Vec2 at) const {
+    const Images::Image* picture = ctx_.images.find("common_ArrowIndication.png");
+    if (!picture) return {at.x, at.y, 0, 0};
+    const float w = picture->size.w * kArrowScale * U_, h = picture->size.h * kArrowScale * U_;
+    return {at.x - w / 2, at.y - h / 2, w, h};
+}
+
 void Kitchen::ToolCompleteParticle(Vec2 at) {
     ctx_.play("particle 1.mp3");
     burst_->setPosition(at);

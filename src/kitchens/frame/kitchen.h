@@ -144,6 +144,9 @@ public:
     // The frame's operations.
     void ShowArrowIndication(float rotation, eng::Vec2 at, int index);
     void HideArrowIndication(int index);
+    /// The box, in the world, of an arrow shown at `at` at the largest of its pulse: all that a
+    /// drop tested against it can meet.
+    eng::Rect arrowReach(eng::Vec2 at) const;
     /// "particle 1.mp3" and the completion burst at a world point.
     void ToolCompleteParticle(eng::Vec2 at);
     /// The tutorial's hand on the overlay layer: spots 1 to 3; any other only hides it.

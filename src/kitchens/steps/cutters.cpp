@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/scene_kit.h"
 
 namespace kitchen {
@@ -15,21 +18,11 @@ constexpr double kLift = 0.2;
 constexpr double kBack = 0.3;
 constexpr int kShapeZ = -1;
 constexpr std::string_view kArrowImage = "common_ArrowIndication.png";
+/// How far apart, in design units, the points are where a hand's way is tested against the arrows.
+constexpr float kWayStep = 4;
 
 std::string named(const std::string& pattern, int n) { return fmt::format(fmt::runtime(pattern), n); }
 
-/// Where a hand that ends at `end` should end while spots are being used up: `end` while the spot
-/// it shows is free, else the same place beside the first free spot's arrow, so that a finger
-/// lifted where the hand stops meets a free arrow.
-Vec2 towardsFree(const std::vector<PressSpot>& spots, const std::vector<Sprite*>& used, Vec2 end) {
-    std::size_t shown = 0;
-    for (std::size_t i = 1; i < spots.size(); ++i)
-        if ((spots[i].arrow - end).length() < (spots[shown].arrow - end).length()) shown = i;
-    if (shown >= used.size() || used[shown]->tag() != CutAndLay::kCut) return end;
-    for (std::size_t i = 0; i < spots.size() && i < used.size(); ++i)
-        if (used[i]->tag() != CutAndLay::kCut) return spots[i].arrow + (end - spots[shown].arrow);
-    return end;
-}
 }  // namespace
 
 Sprite* CutAndLay::arrowSprite(int index) {
@@ -51,8 +44,10 @@ void CutAndLay::enter() {
     if (v_.before) v_.before();
     runGlides(k, v_.glides, [this] {
         popCutters();
+        DragHint first = v_.hint;
+        first.to = honestEnd(first.from, first.to, v_.spots, v_.marks);
         delayedDragHint(
-            k, v_.hint, 0, [this] { arm(); }, v_.hintAfter);
+            k, first, 0, [this] { arm(); }, v_.hintAfter);
     });
 }
 
@@ -77,10 +72,43 @@ void CutAndLay::hideArrows() {
         k.HideArrowIndication(static_cast<int>(i + 1));
 }
 
+Rect CutAndLay::touchBox(Vec2 touch) const {
+    return {touch.x, touch.y, v_.dropBox.w * k.context().metrics.sx(), v_.dropBox.h * k.context().metrics.sy()};
+}
+
 bool CutAndLay::meets(int arrow, Vec2 touch) {
     const Sprite* a = arrowSprite(arrow);
-    const Rect box{touch.x, touch.y, v_.dropBox.w * k.context().metrics.sx(), v_.dropBox.h * k.context().metrics.sy()};
-    return a && box.intersects(a->boundingBox());
+    return a && touchBox(touch).intersects(a->boundingBox());
+}
+
+Vec2 CutAndLay::honestEnd(Vec2 from, Vec2 end, const std::vector<PressSpot>& at,
+                          const std::vector<Sprite*>& used) const {
+    const auto isFree = [&](std::size_t i) { return i < used.size() && used[i]->tag() != kCut; };
+    std::size_t shown = 0;
+    for (std::size_t i = 1; i < at.size(); ++i)
+        if ((at[i].arrow - end).length() < (at[shown].arrow - end).length()) shown = i;
+    // The hand keeps its place beside the arrow it shows, whichever arrow that is.
+    const Vec2 beside = end - at[shown].arrow;
+    std::size_t target = shown;
+    for (std::size_t i = 0; i < at.size() && !isFree(target); ++i)
+        if (isFree(i)) target = i;
+    if (!isFree(target)) return end;
+    // Drops are taken on the way, at the first free arrow met, tested in order: the hand goes to
+    // that one instead, until the way to the one it shows meets no other first.
+    for (std::size_t tries = 0; tries < at.size(); ++tries) {
+        const Vec2 to = at[target].arrow + beside;
+        const int steps = std::max(1, static_cast<int>((to - from).length() / kWayStep));
+        std::optional<std::size_t> met;
+        for (int s = 0; s <= steps && !met; ++s) {
+            const Vec2 p = from + (to - from) * (static_cast<float>(s) / static_cast<float>(steps));
+            const Rect finger = touchBox(atLeastY(k, k.P(p), v_.clampY));
+            for (std::size_t i = 0; i < at.size() && !met; ++i)
+                if (isFree(i) && finger.intersects(k.arrowReach(k.P(at[i].arrow)))) met = i;
+        }
+        if (!met || *met == target) return to;
+        target = *met;
+    }
+    return at[target].arrow + beside;
 }
 
 bool CutAndLay::press() {
@@ -165,14 +193,14 @@ void CutAndLay::stamp(std::size_t i) {
         hand.setVisible(false);
         hand.setImage("head_click1.png");
         const Vec2 from = k.P(spot + v_.takeHint);
+        const Vec2 trayEnd = honestEnd(spot + v_.takeHint, v_.trayHint, v_.slots, v_.rawShapes);
         hand.setPosition(from);
-        hand.run(sequence(
-            delay(0.5), show(), call([this] {
-                if (Sprite* c = k.carried()) c->setTag(kArmed);
-            }),
-            repeat(sequence(together(moveTo(1, k.P(towardsFree(v_.slots, v_.rawShapes, v_.trayHint))), rotateTo(1, 0)),
-                            place(from), rotateTo(0, 0)),
-                   Node::kForever)));
+        hand.run(
+            sequence(delay(0.5), show(), call([this] {
+                         if (Sprite* c = k.carried()) c->setTag(kArmed);
+                     }),
+                     repeat(sequence(together(moveTo(1, k.P(trayEnd)), rotateTo(1, 0)), place(from), rotateTo(0, 0)),
+                            Node::kForever)));
     }));
 }
 
@@ -212,7 +240,7 @@ void CutAndLay::putBack() {
     loaded_ = false;
     if (r.subCounter < static_cast<int>(v_.slots.size())) {
         DragHint next = v_.hint;
-        next.to = towardsFree(v_.spots, v_.marks, v_.hint.to);
+        next.to = honestEnd(next.from, next.to, v_.spots, v_.marks);
         delayedDragHint(k, next, v_.hintAfter, {});
         return;
     }

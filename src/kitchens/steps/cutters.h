@@ -72,7 +72,14 @@ private:
     void showArrows(const std::vector<PressSpot>& at, const std::vector<eng::Sprite*>& used);
     void hideArrows();
     void putBack();
+    eng::Rect touchBox(eng::Vec2 touch) const;
     bool meets(int arrow, eng::Vec2 touch);
+    /// Where a hand from `from` to `end` (design units) stops, so that a finger following it puts
+    /// what it carries where the hand stops: at the arrow the hand shows (the nearest `end`) while
+    /// that spot is free, else at the first free one; and at whichever free arrow its way meets
+    /// first, since a drop is taken there on the way. Beside that arrow as `end` is beside its own.
+    eng::Vec2 honestEnd(eng::Vec2 from, eng::Vec2 end, const std::vector<PressSpot>& at,
+                        const std::vector<eng::Sprite*>& used) const;
     void stamp(std::size_t spot);
     void lay(std::size_t slot);
     eng::Sprite* arrowSprite(int index);
