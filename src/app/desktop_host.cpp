@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/context.h"
 #include "app/native_bridge.h"
 #include "app/ombrix.h"
@@ -25,6 +28,27 @@ std::unique_ptr<eng::Layer> blockingLayer(eng::Size visible) {
     takeAll.swallow = true;
     layer->setTouchListener(std::move(takeAll));
     return layer;
+}
+
+/// The notice's band, across the whole width.
+constexpr float kNoticeBand = 90;
+
+/// Where the notice's band stands: across the middle, or, where the scene shows words there (the
+/// girl's speech bubble, a popup's title), the first of a few heights further up or down that
+/// crosses none, so that the notice hides nothing the player is reading.
+float noticeHeight(eng::Node& scene, eng::Size visible) {
+    std::vector<eng::Rect> words;
+    scene.forEachInOrder([&](eng::Node& n) {
+        if (const auto* label = dynamic_cast<const eng::Label*>(&n))
+            if (!label->text().empty() && n.shown() && n.opacity() > 0) words.push_back(n.worldBox());
+    });
+    const float h = visible.h;
+    for (const float middle : {h / 2, h * 0.7f, h * 0.3f, h * 0.85f, h * 0.15f, h - kNoticeBand / 2, kNoticeBand / 2}) {
+        const eng::Rect band{0, middle - kNoticeBand / 2, visible.w, kNoticeBand};
+        if (std::none_of(words.begin(), words.end(), [&](const eng::Rect& w) { return w.intersects(band); }))
+            return middle;
+    }
+    return h / 2;
 }
 
 }  // namespace
@@ -85,12 +109,14 @@ std::optional<std::string> DesktopHost::call(std::string_view className, std::st
 void DesktopHost::showNotice(std::string_view text) {
     if (!ctx_ || !ctx_->engine.scene()) return;
     const eng::Size visible = ctx_->engine.visibleSize();
+    const float middle = noticeHeight(*ctx_->engine.scene(), visible);
     auto layer = eng::make<eng::Layer>(visible);
     layer->setGlobalZ(kHostLayerZ);
-    auto& band = layer->add(eng::make<eng::ColorLayer>(eng::Size{visible.w, 90}, eng::Color4{60, 30, 50, 215}));
-    band.setPosition(0, visible.h / 2 - 45);
+    auto& band =
+        layer->add(eng::make<eng::ColorLayer>(eng::Size{visible.w, kNoticeBand}, eng::Color4{60, 30, 50, 215}));
+    band.setPosition(0, middle - kNoticeBand / 2);
     auto& label = layer->add(eng::make<eng::Label>(ctx_->fonts, text, kCardFont));
-    label.setPosition(visible.w / 2, visible.h / 2);
+    label.setPosition(visible.w / 2, middle);
     layer->run(eng::sequence(eng::delay(2), eng::removeSelf()));
     ctx_->engine.scene()->addChild(std::move(layer));
 }

@@ -282,4 +282,63 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+/// A judge (250 x 400 at half size) with her closed eyes on her canvas, hidden as between blinks,
+/// and a box (a product) drawn after her, optionally over a popup's dim between them, as the
+/// podium's entries are.
+struct OverFace {
+    const char* name;
+    eng::Vec2 box;
+    bool dim = false;
+    /// How deep the box lies on the judge's face, if it does.
+    std::optional<float> deep = {};
+};
+
+void PrintTo(const OverFace& p, std::ostream* os) { *os << p.name; }
+
+class CoverOverFace : public testing::TestWithParam<OverFace> {};
+
+TEST_P(CoverOverFace, AProductRisesInFrontOfNoJudgesFace) {
+    const OverFace& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("OverFaceFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& judge = app::addSprite(*scene, ctx, "ContestJuge_2.png", {600, 300}, 0.5f);
+        app::addSprite(judge, ctx, "ContestJuge_EyeBlink_2.png", {judge.size().w / 2, judge.size().h / 2})
+            .setVisible(false);
+        if (p.dim) scene->add(eng::make<eng::ColorLayer>(scene->size(), eng::Color4{10, 10, 10, 170}));
+        app::addSprite(*scene, ctx, "PakingPart_Up_2.png", p.box, 0.5f);
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("OverFaceFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
+    if (!p.deep) return;
+    SCOPED_TRACE(found[0].text());
+    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
+    EXPECT_EQ(found[0].picture, "the face of judge 2");
+    EXPECT_EQ(found[0].by, "PakingPart_Up_2.png");
+    EXPECT_NEAR(found[0].off, *p.deep, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CoverOverFace,
+                         testing::Values(
+                             // The box's top below the judge's chin, though over her chest.
+                             OverFace{"box below the face", {600, 150}},
+                             // The box's top over her mouth and chin, also under a dim.
+                             OverFace{"box over the chin", {600, 215}, false, 20.0f},
+                             OverFace{"box over the chin under a dim", {600, 215}, true, 20.0f},
+                             // A box beside her face.
+                             OverFace{"box beside the face", {420, 330}}),
+                         [](const testing::TestParamInfo<OverFace>& i) {
+                             std::string name = i.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 }  // namespace

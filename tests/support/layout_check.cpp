@@ -693,6 +693,56 @@ void coversOverThePlay(const std::vector<NodeView>& nodes, std::size_t first, co
         for (const auto& c : counts) cover(*j, LayoutRole::customer, *c, fmt::format("the count \"{}\"", c->picture));
 }
 
+/// A judge's face: her closed eyes' picture (drawn on the judge's canvas, over her eyes) spans
+/// brow to lids; the face runs on past the lids by this many times that height down to the chin,
+/// and by half of it out to the cheeks.
+constexpr float kChinBelowEyes = 1.5f;
+constexpr float kCheeksBesideEyes = 0.5f;
+
+bool isJudgesEyes(std::string_view picture) { return matches("ContestJuge_EyeBlink_*", picture); }
+
+/// A product drawn over a judge's face, also under the podium's dim (a cake that rises in front
+/// of a face): a cover, as the HUD's would be. The eyes' picture marks the face whether or not
+/// they are closed at the moment.
+void coversOverFaces(const std::vector<NodeView>& nodes, const Wanted& wanted, eng::Textures& textures,
+                     const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.node->parent() || !n.node->parent()->shown() || !isJudgesEyes(n.content)) continue;
+        const auto eyes = drawAlone(n, i, textures);
+        if (eyes->drawn.empty()) continue;
+        const eng::Rect& e = eyes->drawn;
+        const eng::Rect face{e.x - kCheeksBesideEyes * e.h, e.y - kChinBelowEyes * e.h,
+                             e.w + 2 * kCheeksBesideEyes * e.h, e.h * (1 + kChinBelowEyes)};
+        for (const auto& [d, role] : wanted) {
+            if (role != LayoutRole::product || d->order < i) continue;
+            const eng::Rect both = overlap(face, d->drawn);
+            if (both.empty()) continue;
+            constexpr float step = 4;
+            float x0 = both.maxX(), y0 = both.maxY(), x1 = both.x, y1 = both.y;
+            int hits = 0;
+            for (float y = both.y + step / 2; y < both.maxY(); y += step)
+                for (float x = both.x + step / 2; x < both.maxX(); x += step) {
+                    if (d->alphaAt({x, y}) < 0.5f) continue;
+                    ++hits;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            if (static_cast<float>(hits) * step * step < kCoverSlack) continue;
+            LayoutFault f = base;
+            f.kind = LayoutFault::Kind::covered;
+            f.role = LayoutRole::customer;
+            f.picture = "the face of judge " + n.content.substr(n.content.size() - 5, 1);
+            f.drawn = face;
+            f.by = d->picture;
+            f.off = std::min(x1 - x0, y1 - y0) + step;
+            faults.push_back(std::move(f));
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -985,6 +1035,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     }
 
     coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
+    coversOverFaces(nodes, wanted, textures, base, faults);
     return faults;
 }
 
