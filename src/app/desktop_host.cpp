@@ -10,6 +10,7 @@
 #include "app/ombrix.h"
 #include "engine/action.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
 
 namespace app {
 
@@ -33,21 +34,35 @@ std::unique_ptr<eng::Layer> blockingLayer(eng::Size visible) {
 /// The notice's band, across the whole width.
 constexpr float kNoticeBand = 90;
 
+/// How far apart the heights lie that the notice's band is tried at, from the middle outwards.
+constexpr float kNoticeStep = 10;
+
 /// Where the notice's band stands: across the middle, or, where the scene shows words there (the
-/// girl's speech bubble, a popup's title), the first of a few heights further up or down that
-/// crosses none, so that the notice hides nothing the player is reading.
+/// girl's line in her speech bubble, a popup's title), the height nearest the middle that crosses
+/// none, so that the notice hides nothing the player is reading. Words are kept clear with the
+/// picture they stand on (the bubble); where no height leaves all of those clear, with those of
+/// them smaller than half the view (the bubble, not a popup's whole panel); else alone.
 float noticeHeight(eng::Node& scene, eng::Size visible) {
-    std::vector<eng::Rect> words;
+    std::vector<eng::Rect> holders, small, words;
     scene.forEachInOrder([&](eng::Node& n) {
-        if (const auto* label = dynamic_cast<const eng::Label*>(&n))
-            if (!label->text().empty() && n.shown() && n.opacity() > 0) words.push_back(n.worldBox());
+        const auto* label = dynamic_cast<const eng::Label*>(&n);
+        if (!label || label->text().empty() || !n.shown() || n.opacity() == 0) return;
+        const eng::Rect box = n.worldBox();
+        const auto* holder = dynamic_cast<const eng::Sprite*>(n.parent());
+        const eng::Rect held = holder ? holder->worldBox() : box;
+        words.push_back(box);
+        holders.push_back(held);
+        small.push_back(held.w * held.h < visible.w * visible.h / 2 ? held : box);
     });
     const float h = visible.h;
-    for (const float middle : {h / 2, h * 0.7f, h * 0.3f, h * 0.85f, h * 0.15f, h - kNoticeBand / 2, kNoticeBand / 2}) {
-        const eng::Rect band{0, middle - kNoticeBand / 2, visible.w, kNoticeBand};
-        if (std::none_of(words.begin(), words.end(), [&](const eng::Rect& w) { return w.intersects(band); }))
-            return middle;
-    }
+    for (const auto* clear : {&holders, &small, &words})
+        for (float away = 0; away <= h / 2; away += kNoticeStep)
+            for (const float middle : {h / 2 - away, h / 2 + away}) {
+                const float bottom = std::clamp(middle - kNoticeBand / 2, 0.0f, h - kNoticeBand);
+                const eng::Rect band{0, bottom, visible.w, kNoticeBand};
+                if (std::none_of(clear->begin(), clear->end(), [&](const eng::Rect& w) { return w.intersects(band); }))
+                    return bottom + kNoticeBand / 2;
+            }
     return h / 2;
 }
 

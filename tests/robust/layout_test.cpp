@@ -341,4 +341,60 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CoverOverFace,
                              return name;
                          });
 
+/// The girl's bubble (740 x 220) at (568, 200) with a line in it, and drawn after it, over the
+/// whole width, a band of colour 90 tall with a text in its middle, as the host's notice is.
+struct OverLine {
+    const char* name;
+    float band;  ///< the band's middle
+    /// What the check must say, in order: what covers the line, and how deep.
+    std::vector<std::pair<std::string, float>> faults = {};
+};
+
+void PrintTo(const OverLine& p, std::ostream* os) { *os << p.name; }
+
+class CoverOverLine : public testing::TestWithParam<OverLine> {};
+
+TEST_P(CoverOverLine, NoBandOrTextIsDrawnOverTheGirlsLineOrItsBubble) {
+    const OverLine& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("OverLineFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& bubble = app::addSprite(*scene, ctx, "Dilouge_Popup_1.png", {568, 200});
+        app::addLabel(bubble, ctx, "Cake's ready!", {"BRITANIC.TTF", 30}, {bubble.size().w / 2, bubble.size().h / 2});
+        auto& band =
+            scene->add(eng::make<eng::ColorLayer>(eng::Size{scene->size().w, 90}, eng::Color4{60, 30, 50, 215}));
+        band.setPosition(0, p.band - 45);
+        app::addLabel(*scene, ctx, "Not here", {"BRITANIC.TTF", 40}, {568, p.band});
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("OverLineFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
+        EXPECT_EQ(found[i].picture, "Cake's ready!");
+        EXPECT_EQ(found[i].by, p.faults[i].first);
+        EXPECT_NEAR(found[i].off, p.faults[i].second, 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CoverOverLine,
+    testing::Values(OverLine{"band above the bubble", 480},
+                    // The band across the bubble's top edge, above the line; then across the line.
+                    OverLine{"band across the bubble's top", 330, {{"a band of colour", 20}}},
+                    OverLine{"band across the line", 200, {{"a band of colour", 90}, {"the text \"Not here\"", 50}}}),
+    [](const testing::TestParamInfo<OverLine>& i) {
+        std::string name = i.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
 }  // namespace

@@ -743,6 +743,56 @@ void coversOverFaces(const std::vector<NodeView>& nodes, const Wanted& wanted, e
     }
 }
 
+/// A line in a speech bubble, with its bubble, under a band of colour or another text drawn after
+/// it (a notice of the host's across the screen): a cover, by the band's or the text's box on the
+/// bubble's drawing, which the line is read in.
+void coversOverLines(eng::Node& root, const std::vector<NodeView>& nodes, std::size_t first, eng::Textures& textures,
+                     const eng::Rect& view, const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    struct Entry {
+        const eng::Node* node;
+        float z;
+    };
+    std::vector<Entry> order;
+    root.forEachInOrder([&](eng::Node& n) {
+        if (!dynamic_cast<eng::ColorLayer*>(&n) && !dynamic_cast<eng::Label*>(&n)) return;
+        float z = n.globalZ();
+        for (const eng::Node* up = n.parent(); z == 0 && up; up = up->parent()) z = up->globalZ();
+        order.push_back({&n, z});
+    });
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.node->parent()) continue;
+        const auto* bubble = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!bubble || !isBubble(bubble->image())) continue;
+        const auto at = std::find_if(order.begin(), order.end(), [&](const Entry& e) { return e.node == n.node; });
+        if (at == order.end()) continue;
+        const auto back = std::find_if(nodes.begin(), nodes.end(), [&](const NodeView& b) { return b.node == bubble; });
+        if (back == nodes.end()) continue;
+        const auto line = drawAlone(*back, static_cast<std::size_t>(back - nodes.begin()), textures);
+        if (line->drawn.empty()) continue;
+        for (auto over = at + 1; over != order.end(); ++over) {
+            const eng::Node& o = *over->node;
+            if (!o.shown() || o.opacity() == 0 || related(&o, bubble)) continue;
+            const auto* label = dynamic_cast<const eng::Label*>(&o);
+            if (label && label->text().empty()) continue;
+            const eng::Rect box = o.worldBox();
+            // A popup's dim over the whole view is what the check starts after, not a cover.
+            if (!label && contains(box, view)) continue;
+            const eng::Rect both = overlap(line->drawn, box);
+            if (both.w * both.h < kCoverSlack || std::min(both.w, both.h) <= kEdgeSlack) continue;
+            LayoutFault f = base;
+            f.kind = LayoutFault::Kind::covered;
+            f.role = LayoutRole::text;
+            f.picture = n.content;
+            f.drawn = line->drawn;
+            f.by = label ? fmt::format("the text \"{}\"", label->text()) : "a band of colour";
+            f.off = std::min(both.w, both.h);
+            faults.push_back(std::move(f));
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -1036,6 +1086,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
 
     coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
     coversOverFaces(nodes, wanted, textures, base, faults);
+    coversOverLines(*scene, nodes, first, textures, view, base, faults);
     return faults;
 }
 
