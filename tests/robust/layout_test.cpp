@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -396,5 +397,59 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+/// A contest slot's panel with its dish's badge at (85, 85) and a dish's name at (275, 130),
+/// narrowed to `width`, and a veil over the whole panel.
+struct NameOnPanel {
+    const char* name;
+    float width;
+    /// How deep the name lies on the badge, if it does.
+    std::optional<float> deep = {};
+};
+
+void PrintTo(const NameOnPanel& p, std::ostream* os) { *os << p.name; }
+
+class LabelOnPanel : public testing::TestWithParam<NameOnPanel> {};
+
+TEST_P(LabelOnPanel, ANameLiesOnNoOtherPictureOfItsPanel) {
+    const NameOnPanel& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("NameFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& panel = app::addSprite(*scene, ctx, "ContestPopupPenal_1.png", {568, 320});
+        app::addSprite(panel, ctx, "ContestPopupItem_7_1.png", {85, 85});
+        eng::Label& name = app::addLabel(panel, ctx, "Apple Pie Cupcakes",
+                                         {.file = "BaroneysTextured.ttf", .size = 40, .bold = true}, {275, 130});
+        name.setScale(std::min(1.0f, p.width / name.size().w));
+        app::addSprite(panel, ctx, "ContestLockPenal.png", {panel.size().w / 2, panel.size().h / 2});
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("NameFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
+    if (!p.deep) return;
+    SCOPED_TRACE(found[0].text());
+    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
+    EXPECT_EQ(found[0].picture, "Apple Pie Cupcakes");
+    EXPECT_EQ(found[0].by, "ContestPopupItem_7_1.png");
+    EXPECT_NEAR(found[0].off, *p.deep, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LabelOnPanel,
+                         testing::Values(NameOnPanel{"name on its ribbon", 190},
+                                         // As wide as the panel's name space once was: its first
+                                         // letter on the badge.
+                                         NameOnPanel{"name on the badge", 300, 30.0f}),
+                         [](const testing::TestParamInfo<NameOnPanel>& i) {
+                             std::string name = i.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -793,6 +793,54 @@ void coversOverLines(eng::Node& root, const std::vector<NodeView>& nodes, std::s
     }
 }
 
+/// A label on a picture (a dish's name on its slot panel) lies on none of the other opaque
+/// pictures set on that picture (the dish's badge, the dome): its letters are read whole. A
+/// picture over the whole holder (a veil that the words read through by design) and a
+/// translucent one (the rays glowing behind the badge) do not count.
+void labelsOnTheirPanel(const std::vector<NodeView>& nodes, std::size_t first, eng::Textures& textures,
+                        const eng::Rect& view, const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.box.intersects(view)) continue;
+        const auto* holder = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!holder || isBubble(holder->image())) continue;
+        const eng::Rect held = holder->worldBox();
+        const auto text = drawAlone(n, i, textures);
+        if (text->drawn.empty()) continue;
+        for (std::size_t j = 0; j < nodes.size(); ++j) {
+            const NodeView& o = nodes[j];
+            if (o.isText || !o.shown || o.opacity == 0 || o.node->parent() != holder || o.box.empty()) continue;
+            if (contains(o.box, held)) continue;
+            if (!o.box.intersects(text->drawn)) continue;
+            const auto other = drawAlone(o, j, textures);
+            const eng::Rect both = overlap(text->drawn, other->drawn);
+            constexpr float step = 2;
+            float x0 = both.maxX(), x1 = both.x;
+            int hits = 0;
+            for (float y = both.y + step / 2; y < both.maxY(); y += step)
+                for (float x = both.x + step / 2; x < both.maxX(); x += step)
+                    if (text->alphaAt({x, y}) >= 0.5f && other->alphaAt({x, y}) >= kHides) {
+                        ++hits;
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                    }
+            const std::optional<float> deep = static_cast<float>(hits) * step * step >= kCoverSlack
+                                                  ? std::optional<float>(x1 - x0 + step)
+                                                  : std::nullopt;
+            if (deep) {
+                LayoutFault f = base;
+                f.kind = LayoutFault::Kind::covered;
+                f.role = LayoutRole::text;
+                f.picture = n.content;
+                f.drawn = text->drawn;
+                f.by = o.content;
+                f.off = *deep;
+                faults.push_back(std::move(f));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -1087,6 +1135,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
     coversOverFaces(nodes, wanted, textures, base, faults);
     coversOverLines(*scene, nodes, first, textures, view, base, faults);
+    labelsOnTheirPanel(nodes, first, textures, view, base, faults);
     return faults;
 }
 
