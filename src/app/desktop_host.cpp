@@ -2,11 +2,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/context.h"
 #include "app/native_bridge.h"
 #include "app/ombrix.h"
 #include "engine/action.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
 
 namespace app {
 
@@ -25,6 +29,41 @@ std::unique_ptr<eng::Layer> blockingLayer(eng::Size visible) {
     takeAll.swallow = true;
     layer->setTouchListener(std::move(takeAll));
     return layer;
+}
+
+/// The notice's band, across the whole width.
+constexpr float kNoticeBand = 90;
+
+/// How far apart the heights lie that the notice's band is tried at, from the middle outwards.
+constexpr float kNoticeStep = 10;
+
+/// Where the notice's band stands: across the middle, or, where the scene shows words there (the
+/// girl's line in her speech bubble, a popup's title), the height nearest the middle that crosses
+/// none, so that the notice hides nothing the player is reading. Words are kept clear with the
+/// picture they stand on (the bubble); where no height leaves all of those clear, with those of
+/// them smaller than half the view (the bubble, not a popup's whole panel); else alone.
+float noticeHeight(eng::Node& scene, eng::Size visible) {
+    std::vector<eng::Rect> holders, small, words;
+    scene.forEachInOrder([&](eng::Node& n) {
+        const auto* label = dynamic_cast<const eng::Label*>(&n);
+        if (!label || label->text().empty() || !n.shown() || n.opacity() == 0) return;
+        const eng::Rect box = n.worldBox();
+        const auto* holder = dynamic_cast<const eng::Sprite*>(n.parent());
+        const eng::Rect held = holder ? holder->worldBox() : box;
+        words.push_back(box);
+        holders.push_back(held);
+        small.push_back(held.w * held.h < visible.w * visible.h / 2 ? held : box);
+    });
+    const float h = visible.h;
+    for (const auto* clear : {&holders, &small, &words})
+        for (float away = 0; away <= h / 2; away += kNoticeStep)
+            for (const float middle : {h / 2 - away, h / 2 + away}) {
+                const float bottom = std::clamp(middle - kNoticeBand / 2, 0.0f, h - kNoticeBand);
+                const eng::Rect band{0, bottom, visible.w, kNoticeBand};
+                if (std::none_of(clear->begin(), clear->end(), [&](const eng::Rect& w) { return w.intersects(band); }))
+                    return bottom + kNoticeBand / 2;
+            }
+    return h / 2;
 }
 
 }  // namespace
@@ -85,12 +124,14 @@ std::optional<std::string> DesktopHost::call(std::string_view className, std::st
 void DesktopHost::showNotice(std::string_view text) {
     if (!ctx_ || !ctx_->engine.scene()) return;
     const eng::Size visible = ctx_->engine.visibleSize();
+    const float middle = noticeHeight(*ctx_->engine.scene(), visible);
     auto layer = eng::make<eng::Layer>(visible);
     layer->setGlobalZ(kHostLayerZ);
-    auto& band = layer->add(eng::make<eng::ColorLayer>(eng::Size{visible.w, 90}, eng::Color4{60, 30, 50, 215}));
-    band.setPosition(0, visible.h / 2 - 45);
+    auto& band =
+        layer->add(eng::make<eng::ColorLayer>(eng::Size{visible.w, kNoticeBand}, eng::Color4{60, 30, 50, 215}));
+    band.setPosition(0, middle - kNoticeBand / 2);
     auto& label = layer->add(eng::make<eng::Label>(ctx_->fonts, text, kCardFont));
-    label.setPosition(visible.w / 2, visible.h / 2);
+    label.setPosition(visible.w / 2, middle);
     layer->run(eng::sequence(eng::delay(2), eng::removeSelf()));
     ctx_->engine.scene()->addChild(std::move(layer));
 }

@@ -24,8 +24,9 @@ constexpr unsigned kTurnsForever = 4294967295u;
 constexpr Color4 kShade{10, 10, 10, 170};
 constexpr Color3 kPrizeYellow{255, 249, 0};
 
-/// The podium's columns and heights by place 1, 2, 3.
-constexpr std::array<Vec2, 3> kPlaceSpot{{{305, 160}, {560, 20}, {815, -55}}};
+/// The podium's columns and heights by place 1, 2, 3. The winner's entry stops below the judges'
+/// faces, which the hall shows behind the middle column, and the second stays a step lower.
+constexpr std::array<Vec2, 3> kPlaceSpot{{{305, 60}, {560, -15}, {815, -55}}};
 /// The columns wait this low while the count runs, their entries under the count, and the count
 /// above the entries under the judges' desk, which the whole hall shows at the podium.
 constexpr float kPanelStart = -235;

@@ -27,8 +27,9 @@ constexpr unsigned kTurnsForever = 4294967295u;
 constexpr int kTutorialContest = 8;
 /// A touch that travels this far between down and up is a drag, not a tap.
 constexpr float kTapSlop = 10;
-/// Longest dish name ("Triple Salted Caramel") must sit inside the panel's name space.
-constexpr float kNameWidth = 300;
+/// A dish's name is narrowed to its ribbon, clear of the dish's badge and the dome (the longest,
+/// "Triple Salted Caramel", too).
+constexpr float kNameWidth = 190;
 
 constexpr Color4 kShade{10, 10, 10, 170};
 /// Behind the hall's tiles: what a very wide or very tall screen sees past them when the camera

@@ -97,7 +97,9 @@ Recipe juice() {
                       .podiumCells = cellsOf(1, 0, 6),
                       .tableTargets = {{{1645, -770}, {2334, -770}}},
                       .tableBaseScale = 0.9f,
-                      .podiumBaseAt = {105, 630},
+                      // The glass's foot on the column's top face (at 630 it stood 30 above it,
+                      // and its fruit rose over the head judge's face).
+                      .podiumBaseAt = {105, 598},
                       .podiumBaseScale = 0.5f},
              .base = "JM_UseGlass_{}_1.png",
              .baseArgs = {C(16)},

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "hud/hud_parts.h"
 #include "hud/shop_view.h"
 #include "orders/draw.h"
@@ -46,8 +48,12 @@ constexpr Color3 kPlusColour{128, 40, 16};
 void OrderBubble::buildSharedNodes() {
     app::Context& ctx = hud_.ctx;
     Layer& content = *hud_.content;
-    dim = &content.add(make<ColorLayer>(content.size(), kDimColour), kPopupZ);
-    dim->setPosition(0, -hud_.offY);
+    // The dim reaches past the content's offset on every side, so that it darkens the whole view
+    // also on a frame wider or taller than the design's (at 20:9 it fell a unit short on the left).
+    const float ox = std::abs(hud_.offX), oy = std::abs(hud_.offY);
+    dim =
+        &content.add(make<ColorLayer>(Size{content.size().w + 2 * ox, content.size().h + 2 * oy}, kDimColour), kPopupZ);
+    dim->setPosition(-ox, -hud_.offY - oy);
     dim->setScale(0);
     closeButton =
         &app::addSprite(content, ctx, "ClosePopupButton.png", {1075 + hud_.offX, 575 + hud_.offY}, 0, kPopupZ);

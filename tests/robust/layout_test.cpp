@@ -285,6 +285,175 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+/// A judge (250 x 400 at half size) with her closed eyes on her canvas, hidden as between blinks,
+/// and a box (a product) drawn after her, optionally over a popup's dim between them, as the
+/// podium's entries are.
+struct OverFace {
+    const char* name;
+    eng::Vec2 box;
+    bool dim = false;
+    /// How deep the box lies on the judge's face, if it does.
+    std::optional<float> deep = {};
+};
+
+void PrintTo(const OverFace& p, std::ostream* os) { *os << p.name; }
+
+class CoverOverFace : public testing::TestWithParam<OverFace> {};
+
+TEST_P(CoverOverFace, AProductRisesInFrontOfNoJudgesFace) {
+    const OverFace& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("OverFaceFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& judge = app::addSprite(*scene, ctx, "ContestJuge_2.png", {600, 300}, 0.5f);
+        app::addSprite(judge, ctx, "ContestJuge_EyeBlink_2.png", {judge.size().w / 2, judge.size().h / 2})
+            .setVisible(false);
+        if (p.dim) scene->add(eng::make<eng::ColorLayer>(scene->size(), eng::Color4{10, 10, 10, 170}));
+        app::addSprite(*scene, ctx, "PakingPart_Up_2.png", p.box, 0.5f);
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("OverFaceFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
+    if (!p.deep) return;
+    SCOPED_TRACE(found[0].text());
+    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
+    EXPECT_EQ(found[0].picture, "the face of judge 2");
+    EXPECT_EQ(found[0].by, "PakingPart_Up_2.png");
+    EXPECT_NEAR(found[0].off, *p.deep, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CoverOverFace,
+                         testing::Values(
+                             // The box's top below the judge's chin, though over her chest.
+                             OverFace{"box below the face", {600, 150}},
+                             // The box's top over her mouth and chin, also under a dim.
+                             OverFace{"box over the chin", {600, 215}, false, 20.0f},
+                             OverFace{"box over the chin under a dim", {600, 215}, true, 20.0f},
+                             // A box beside her face.
+                             OverFace{"box beside the face", {420, 330}}),
+                         [](const testing::TestParamInfo<OverFace>& i) {
+                             std::string name = i.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+/// The girl's bubble (740 x 220) at (568, 200) with a line in it, and drawn after it, over the
+/// whole width, a band of colour 90 tall with a text in its middle, as the host's notice is.
+struct OverLine {
+    const char* name;
+    float band;  ///< the band's middle
+    /// What the check must say, in order: what covers the line, and how deep.
+    std::vector<std::pair<std::string, float>> faults = {};
+};
+
+void PrintTo(const OverLine& p, std::ostream* os) { *os << p.name; }
+
+class CoverOverLine : public testing::TestWithParam<OverLine> {};
+
+TEST_P(CoverOverLine, NoBandOrTextIsDrawnOverTheGirlsLineOrItsBubble) {
+    const OverLine& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("OverLineFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& bubble = app::addSprite(*scene, ctx, "Dilouge_Popup_1.png", {568, 200});
+        app::addLabel(bubble, ctx, "Cake's ready!", {"BRITANIC.TTF", 30}, {bubble.size().w / 2, bubble.size().h / 2});
+        auto& band =
+            scene->add(eng::make<eng::ColorLayer>(eng::Size{scene->size().w, 90}, eng::Color4{60, 30, 50, 215}));
+        band.setPosition(0, p.band - 45);
+        app::addLabel(*scene, ctx, "Not here", {"BRITANIC.TTF", 40}, {568, p.band});
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("OverLineFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
+        EXPECT_EQ(found[i].picture, "Cake's ready!");
+        EXPECT_EQ(found[i].by, p.faults[i].first);
+        EXPECT_NEAR(found[i].off, p.faults[i].second, 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CoverOverLine,
+    testing::Values(OverLine{"band above the bubble", 480},
+                    // The band across the bubble's top edge, above the line; then across the line.
+                    OverLine{"band across the bubble's top", 330, {{"a band of colour", 20}}},
+                    OverLine{"band across the line", 200, {{"a band of colour", 90}, {"the text \"Not here\"", 50}}}),
+    [](const testing::TestParamInfo<OverLine>& i) {
+        std::string name = i.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+/// A contest slot's panel with its dish's badge at (85, 85) and a dish's name at (275, 130),
+/// narrowed to `width`, and a veil over the whole panel.
+struct NameOnPanel {
+    const char* name;
+    float width;
+    /// How deep the name lies on the badge, if it does.
+    std::optional<float> deep = {};
+};
+
+void PrintTo(const NameOnPanel& p, std::ostream* os) { *os << p.name; }
+
+class LabelOnPanel : public testing::TestWithParam<NameOnPanel> {};
+
+TEST_P(LabelOnPanel, ANameLiesOnNoOtherPictureOfItsPanel) {
+    const NameOnPanel& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back("NameFixture", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& panel = app::addSprite(*scene, ctx, "ContestPopupPenal_1.png", {568, 320});
+        app::addSprite(panel, ctx, "ContestPopupItem_7_1.png", {85, 85});
+        eng::Label& name = app::addLabel(panel, ctx, "Apple Pie Cupcakes",
+                                         {.file = "BaroneysTextured.ttf", .size = 40, .bold = true}, {275, 130});
+        name.setScale(std::min(1.0f, p.width / name.size().w));
+        app::addSprite(panel, ctx, "ContestLockPenal.png", {panel.size().w / 2, panel.size().h / 2});
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("NameFixture"));
+    game.frames(1);
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
+    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
+    if (!p.deep) return;
+    SCOPED_TRACE(found[0].text());
+    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
+    EXPECT_EQ(found[0].picture, "Apple Pie Cupcakes");
+    EXPECT_EQ(found[0].by, "ContestPopupItem_7_1.png");
+    EXPECT_NEAR(found[0].off, *p.deep, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LabelOnPanel,
+                         testing::Values(NameOnPanel{"name on its ribbon", 190},
+                                         // As wide as the panel's name space once was: its first
+                                         // letter on the badge.
+                                         NameOnPanel{"name on the badge", 300, 30.0f}),
+                         [](const testing::TestParamInfo<NameOnPanel>& i) {
+                             std::string name = i.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 }  // namespace
 
 namespace {

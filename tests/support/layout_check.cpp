@@ -844,6 +844,154 @@ std::vector<LayoutFault> otherRoomStrips(eng::Engine& engine, eng::Textures& tex
     return out;
 }
 
+/// A judge's face: her closed eyes' picture (drawn on the judge's canvas, over her eyes) spans
+/// brow to lids; the face runs on past the lids by this many times that height down to the chin,
+/// and by half of it out to the cheeks.
+constexpr float kChinBelowEyes = 1.5f;
+constexpr float kCheeksBesideEyes = 0.5f;
+
+bool isJudgesEyes(std::string_view picture) { return matches("ContestJuge_EyeBlink_*", picture); }
+
+/// A product drawn over a judge's face, also under the podium's dim (a cake that rises in front
+/// of a face): a cover, as the HUD's would be. The eyes' picture marks the face whether or not
+/// they are closed at the moment.
+void coversOverFaces(const std::vector<NodeView>& nodes, const Wanted& wanted, eng::Textures& textures,
+                     const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.node->parent() || !n.node->parent()->shown() || !isJudgesEyes(n.content)) continue;
+        const auto eyes = drawAlone(n, i, textures);
+        if (eyes->drawn.empty()) continue;
+        const eng::Rect& e = eyes->drawn;
+        const eng::Rect face{e.x - kCheeksBesideEyes * e.h, e.y - kChinBelowEyes * e.h,
+                             e.w + 2 * kCheeksBesideEyes * e.h, e.h * (1 + kChinBelowEyes)};
+        for (const auto& [d, role] : wanted) {
+            if (role != LayoutRole::product || d->order < i) continue;
+            const eng::Rect both = overlap(face, d->drawn);
+            if (both.empty()) continue;
+            constexpr float step = 4;
+            float x0 = both.maxX(), y0 = both.maxY(), x1 = both.x, y1 = both.y;
+            int hits = 0;
+            for (float y = both.y + step / 2; y < both.maxY(); y += step)
+                for (float x = both.x + step / 2; x < both.maxX(); x += step) {
+                    if (d->alphaAt({x, y}) < 0.5f) continue;
+                    ++hits;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            if (static_cast<float>(hits) * step * step < kCoverSlack) continue;
+            LayoutFault f = base;
+            f.kind = LayoutFault::Kind::covered;
+            f.role = LayoutRole::customer;
+            f.picture = "the face of judge " + n.content.substr(n.content.size() - 5, 1);
+            f.drawn = face;
+            f.by = d->picture;
+            f.off = std::min(x1 - x0, y1 - y0) + step;
+            faults.push_back(std::move(f));
+        }
+    }
+}
+
+/// A line in a speech bubble, with its bubble, under a band of colour or another text drawn after
+/// it (a notice of the host's across the screen): a cover, by the band's or the text's box on the
+/// bubble's drawing, which the line is read in.
+void coversOverLines(eng::Node& root, const std::vector<NodeView>& nodes, std::size_t first, eng::Textures& textures,
+                     const eng::Rect& view, const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    struct Entry {
+        const eng::Node* node;
+        float z;
+    };
+    std::vector<Entry> order;
+    root.forEachInOrder([&](eng::Node& n) {
+        if (!dynamic_cast<eng::ColorLayer*>(&n) && !dynamic_cast<eng::Label*>(&n)) return;
+        float z = n.globalZ();
+        for (const eng::Node* up = n.parent(); z == 0 && up; up = up->parent()) z = up->globalZ();
+        order.push_back({&n, z});
+    });
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.node->parent()) continue;
+        const auto* bubble = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!bubble || !isBubble(bubble->image())) continue;
+        const auto at = std::find_if(order.begin(), order.end(), [&](const Entry& e) { return e.node == n.node; });
+        if (at == order.end()) continue;
+        const auto back = std::find_if(nodes.begin(), nodes.end(), [&](const NodeView& b) { return b.node == bubble; });
+        if (back == nodes.end()) continue;
+        const auto line = drawAlone(*back, static_cast<std::size_t>(back - nodes.begin()), textures);
+        if (line->drawn.empty()) continue;
+        for (auto over = at + 1; over != order.end(); ++over) {
+            const eng::Node& o = *over->node;
+            if (!o.shown() || o.opacity() == 0 || related(&o, bubble)) continue;
+            const auto* label = dynamic_cast<const eng::Label*>(&o);
+            if (label && label->text().empty()) continue;
+            const eng::Rect box = o.worldBox();
+            // A popup's dim over the whole view is what the check starts after, not a cover.
+            if (!label && contains(box, view)) continue;
+            const eng::Rect both = overlap(line->drawn, box);
+            if (both.w * both.h < kCoverSlack || std::min(both.w, both.h) <= kEdgeSlack) continue;
+            LayoutFault f = base;
+            f.kind = LayoutFault::Kind::covered;
+            f.role = LayoutRole::text;
+            f.picture = n.content;
+            f.drawn = line->drawn;
+            f.by = label ? fmt::format("the text \"{}\"", label->text()) : "a band of colour";
+            f.off = std::min(both.w, both.h);
+            faults.push_back(std::move(f));
+        }
+    }
+}
+
+/// A label on a picture (a dish's name on its slot panel) lies on none of the other opaque
+/// pictures set on that picture (the dish's badge, the dome): its letters are read whole. A
+/// picture over the whole holder (a veil that the words read through by design) and a
+/// translucent one (the rays glowing behind the badge) do not count.
+void labelsOnTheirPanel(const std::vector<NodeView>& nodes, std::size_t first, eng::Textures& textures,
+                        const eng::Rect& view, const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (!n.isText || !n.shown || n.content.empty() || n.box.empty() || !n.box.intersects(view)) continue;
+        const auto* holder = dynamic_cast<const eng::Sprite*>(n.node->parent());
+        if (!holder || isBubble(holder->image())) continue;
+        const eng::Rect held = holder->worldBox();
+        const auto text = drawAlone(n, i, textures);
+        if (text->drawn.empty()) continue;
+        for (std::size_t j = 0; j < nodes.size(); ++j) {
+            const NodeView& o = nodes[j];
+            if (o.isText || !o.shown || o.opacity == 0 || o.node->parent() != holder || o.box.empty()) continue;
+            if (contains(o.box, held)) continue;
+            if (!o.box.intersects(text->drawn)) continue;
+            const auto other = drawAlone(o, j, textures);
+            const eng::Rect both = overlap(text->drawn, other->drawn);
+            constexpr float step = 2;
+            float x0 = both.maxX(), x1 = both.x;
+            int hits = 0;
+            for (float y = both.y + step / 2; y < both.maxY(); y += step)
+                for (float x = both.x + step / 2; x < both.maxX(); x += step)
+                    if (text->alphaAt({x, y}) >= 0.5f && other->alphaAt({x, y}) >= kHides) {
+                        ++hits;
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                    }
+            const std::optional<float> deep = static_cast<float>(hits) * step * step >= kCoverSlack
+                                                  ? std::optional<float>(x1 - x0 + step)
+                                                  : std::nullopt;
+            if (deep) {
+                LayoutFault f = base;
+                f.kind = LayoutFault::Kind::covered;
+                f.role = LayoutRole::text;
+                f.picture = n.content;
+                f.drawn = text->drawn;
+                f.by = o.content;
+                f.off = *deep;
+                faults.push_back(std::move(f));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -1141,6 +1289,9 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     }
 
     coversOverThePlay(nodes, first, wanted, textures, view, base, faults);
+    coversOverFaces(nodes, wanted, textures, base, faults);
+    coversOverLines(*scene, nodes, first, textures, view, base, faults);
+    labelsOnTheirPanel(nodes, first, textures, view, base, faults);
     return faults;
 }
 

@@ -208,6 +208,20 @@ void eachCustomersBubble(HeadlessGame& game, const TourStop& at) {
     showOver(came);
 }
 
+/// The order looked at again while decorating, from the order-book icon: a stage with its popup
+/// open over the dimmed kitchen, which is then closed as the player does.
+void orderPopupStage(HeadlessGame& game, const TourStop& at, const std::vector<std::string>& focus) {
+    auto book = touchable(game, "OrderBookIcon.png");
+    if (!book) return;
+    game.tap(book->box.centre());
+    game.seconds(2.5);
+    at("decoration, the order popup", focus);
+    if (auto close = touchable(game, "ClosePopupButton.png")) {
+        game.tap(close->box.centre());
+        game.seconds(2);
+    }
+}
+
 std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop& at) {
     app::GameState& s = game.game().state();
     for (int i = 10; i <= 89; ++i) s.RankItem[static_cast<std::size_t>(i)] = 0;
@@ -250,6 +264,7 @@ std::string kitchenTour(HeadlessGame& game, const KitchenPart& k, const TourStop
     const std::vector<std::string> inFocus =
         k.code == app::kCookie ? std::vector<std::string>{"!CookiDecorationPalt*"} : std::vector<std::string>{};
     at(k.code == app::kCookie ? "decoration, cookie in focus" : "decoration", inFocus);
+    orderPopupStage(game, at, inFocus);
     const bool sandwich = k.code == app::kSandwich;
     decorateEach(game, sandwich ? "lower layer, " : "", at, sandwich, inFocus);
     if (sandwich) {
