@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -506,8 +504,8 @@ TEST(LayoutCheckBottles, ASyrupBottleThatTakesAPressIsWholeAndUncoveredAGreyedOn
 }
 
 /// The cake kitchen's world placed at `world` (scale 1, at 1136 x 640): the room drawing's x
-/// shows at x = `world`.x + that x on screen. The kitchen's wall runs to the pilaster at 1522 to
-/// 1610, the decorating corner's on from it.
+/// shows at x = `world`.x + that x on screen. The kitchen's wall runs to the partition at 1522 to
+/// 1850, the decorating corner's on from it.
 struct WallCase {
     const char* name;
     eng::Vec2 world;
@@ -516,10 +514,10 @@ struct WallCase {
 
 TEST(LayoutCheckRooms, AKitchenViewThatEndsInAStripOfAnotherRoomsWallIsAFaultAWideShareOfItIsNot) {
     const WallCase cases[] = {
-        {"the kitchen, the corner's wall 40 wide at the right", {-514, 240}, {{"right", "the decorating corner", 40}}},
+        {"the kitchen, the corner's wall 40 wide at the right", {-754, 240}, {{"right", "the decorating corner", 40}}},
         {"the corner, the kitchen's wall 88 wide at the left", {-1434, 240}, {{"left", "the kitchen", 88}}},
-        {"the kitchen to the pilaster", {-444, 240}, {}},
-        {"the corner beside half a view of the kitchen", {-1000, 240}, {}},
+        {"the kitchen to the partition's far end", {-700, 240}, {}},
+        {"the corner beside a third of a view of the kitchen", {-1150, 240}, {}},
         {"the kitchen alone", {-200, 240}, {}},
     };
     HeadlessGame::Options o;
@@ -552,20 +550,6 @@ TEST(LayoutCheckRooms, AKitchenViewThatEndsInAStripOfAnotherRoomsWallIsAFaultAWi
 
 namespace {
 
-/// Views that still end in a strip of the decorating corner's wall: the juice's glass shelf and
-/// the ice gola's shapes, where the stations' cameras stand at the kitchen's end and the corner's
-/// wall shows past the pilaster above and beside the shelf (80 units at 16:9 and 4:3, 216 at
-/// 20:9; 88 at 20:9). Each must still be found, so that one mended leaves this table.
-struct KnownStrip {
-    const char* part;
-    const char* stage;  ///< the start of the stage's name
-    float width;        ///< the visible area's width, 0 for every shape
-};
-constexpr KnownStrip kKnownStrips[] = {
-    {"JuiceMakingView", "station 2,", 0},
-    {"IceGolaMakerView", "station 1,", 1422.2222f},
-};
-
 class RoomWalls : public testing::TestWithParam<std::tuple<std::string, eng::Size>> {};
 
 TEST_P(RoomWalls, NoKitchenViewEndsInAStripOfAnotherRoomsWall) {
@@ -576,27 +560,11 @@ TEST_P(RoomWalls, NoKitchenViewEndsInAStripOfAnotherRoomsWall) {
     HeadlessGame game(o);
     ASSERT_TRUE(game.started()) << game.error();
     std::vector<LayoutFault> faults;
-    std::vector<const KnownStrip*> seen;
     const std::string stuck = support::tour(game, part, [&](const std::string& stage, const std::vector<std::string>&) {
-        for (LayoutFault& f : support::checkRoomWalls(game, stage)) {
-            const float w = game.engine().visibleSize().w;
-            const auto known = std::find_if(std::begin(kKnownStrips), std::end(kKnownStrips), [&](const KnownStrip& k) {
-                return part == k.part && stage.starts_with(k.stage) && (k.width == 0 || std::abs(k.width - w) < 1);
-            });
-            if (known != std::end(kKnownStrips))
-                seen.push_back(known);
-            else
-                faults.push_back(std::move(f));
-        }
+        for (LayoutFault& f : support::checkRoomWalls(game, stage)) faults.push_back(std::move(f));
     });
     EXPECT_EQ(stuck, "");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << support::describe(faults);
-    const float w = game.engine().visibleSize().w;
-    for (const KnownStrip& k : kKnownStrips) {
-        if (part != k.part || (k.width != 0 && std::abs(k.width - w) >= 1)) continue;
-        EXPECT_NE(std::find(seen.begin(), seen.end(), &k), seen.end())
-            << k.stage << " no longer shows a strip of another room: take it out of the table";
-    }
 }
 
 std::vector<std::string> kitchenParts() {

@@ -731,7 +731,8 @@ struct Room {
 /// The kitchens' drawing: the floor's tiles, the dressed fifth tile and the back tiles behind;
 /// the kitchen, its decorating corner (from where the island ends) and the shop, whose walls
 /// stand above the floor line. The floor runs on under all three, so only a wall tells them.
-/// A pilaster stands where two walls meet.
+/// A broad partition stands where the kitchen's wall meets the corner's, a pilaster where the
+/// corner's meets the shop's.
 constexpr RoomTiles kKitchenTiles[] = {
     {"ViewBg_[1-9].png", {-167, -640}, {1470, 640}, 3},
     {"ViewBg_5_1.png", {-167, -640}, {1470, 640}, 3},
@@ -743,8 +744,8 @@ constexpr Room kKitchenRooms[] = {
     {"the shop", 3090, 1e9f},
 };
 constexpr float kKitchenFloorLine = 100;
-/// The pilasters where two rooms' walls meet, with their caps: neither room's wall.
-constexpr std::pair<float, float> kKitchenPilasters[] = {{1522, 1610}, {3047, 3173}};
+/// The partition and the pilaster where two rooms' walls meet, with their caps: neither room's wall.
+constexpr std::pair<float, float> kKitchenPilasters[] = {{1522, 1850}, {3047, 3173}};
 
 /// Less than this share of the view's width is a strip of a room, not a room.
 constexpr float kStripShare = 0.25f;
