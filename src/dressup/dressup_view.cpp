@@ -69,7 +69,8 @@ constexpr Vec2 kEyeBallAt{217, 1128};
 /// show her from further away. The skirt's close-up frames her from the neck down: her face stands
 /// wholly above the top edge, the longest item (the trousers) shows whole above the bottom edge and
 /// the skirts' waistbands under the panels. The shoes' close-up stands low enough that every skirt's
-/// and apron's hem shows under the coin panel, the shoes whole above the bottom edge.
+/// and apron's hem shows under the coin panel, the shoes whole above the bottom edge, and her hair
+/// above the top edge.
 struct Category {
     Vec2 onBody;
     Vec2 camera;
@@ -92,8 +93,9 @@ constexpr Vec2 kSecondShoeAt{1743, -1067};
 /// holds goes over the hand.
 constexpr std::array<int, 5> kUnderHand{5, 4, 1, 2, 3};
 constexpr int kHeld = 6;
-/// The skirt's category.
+/// The skirt's and the shoes' categories.
 constexpr int kSkirt = 2;
+constexpr int kShoes = 4;
 /// Only the apron may be left off.
 constexpr int kOptional = 3;
 /// Items of these categories are not seen on the way: shoes, hair and what she holds.
@@ -161,11 +163,12 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     // scale, to frame a product in the middle. The girl's close-ups frame her face under the coin
     // and star panels, which stand against the top edge: each is lowered by as much again, so that
     // it stands as the table has it on every shape. The skirt's close-up, whose top edge cuts her
-    // off at the neck, stands against the top edge instead: raised by as much again.
+    // off at the neck, stands against the top edge instead: raised by as much again; the shoes'
+    // close-up keeps the panels' raise, so that her longest hair stays above the top edge.
     const float taller = (m.ViewResolutionSize.h - m.screenSize.h) / 2;
     for (int c = 1; c <= kCategories; ++c) {
         const Category& k = category(c);
-        const float raise = c == kSkirt ? U_ * taller / m.sy() : -k.zoom * U_ * taller / m.sy();
+        const float raise = c == kSkirt ? U_ * taller / m.sy() : c == kShoes ? 0 : -k.zoom * U_ * taller / m.sy();
         const Vec2 camera{k.camera.x, k.camera.y + raise};
         table.categories.push_back({kIconsAt[c - 1], camera, k.zoom});
     }
