@@ -888,7 +888,9 @@ void framedPartFaults(const std::vector<NodeView>& nodes, std::size_t first,
             if (part.span == FramedPart::Span::box)
                 box = {n.box.x + part.box.x * sx, n.box.y + part.box.y * sy, part.box.w * sx, part.box.h * sy};
             if (part.span == FramedPart::Span::hem) box.h = std::min(box.h, kHemBand * sy);
-            if (overlap(box, view).empty()) continue;
+            // A sliver along an edge narrower than rounding is out of view.
+            const eng::Rect in = overlap(box, view);
+            if (in.w <= kEdgeSlack || in.h <= kEdgeSlack) continue;
             LayoutFault f = base;
             f.picture = fmt::format("{} ({})", n.content, part.name);
             f.role = LayoutRole::customer;
