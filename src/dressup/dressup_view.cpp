@@ -66,7 +66,11 @@ constexpr Vec2 kEyeBallAt{217, 1128};
 /// the hair and what she holds frame her face, and with it her whole head under the panels, the
 /// tallest hat too (the cupcake hat's cherry): the top and the apron from there down to their
 /// hems are taller than the screen below the panels at the zoom of a nearer close-up, so they
-/// show her from further away.
+/// show her from further away. The skirt's close-up frames her from the neck down: her face stands
+/// wholly above the top edge, the longest item (the trousers) shows whole above the bottom edge and
+/// the skirts' waistbands under the panels. The shoes' close-up stands low enough that every skirt's
+/// and apron's hem shows under the coin panel, the shoes whole above the bottom edge, and her hair
+/// above the top edge.
 struct Category {
     Vec2 onBody;
     Vec2 camera;
@@ -77,9 +81,9 @@ struct Category {
 };
 constexpr std::array<Category, DressupView::kCategories> kTable{{
     {{215, 555}, {-834, 180}, 0.6f, "DressupPartical3.plist", {1699, -234}, 0.4f},
-    {{215, 555}, {-1100, 615}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
+    {{215, 555}, {-1100, 775}, 0.8f, "DressupPartical3.plist", {1689, -520}, 0.4f},
     {{215, 555}, {-714, 184}, 0.54f, "DressupPartical2.plist", {1705, -395}, 0.5f},
-    {{183, 65}, {-1000, 960}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
+    {{183, 65}, {-1000, 887}, 0.8f, "DressupPartical5.plist", {1531, -1074}, 0.5f},
     {{178, 1200}, {-1000, 162}, 0.8f, "Makeup_Paritcal_2.plist", {1646, 88}, 0.4f},
     {{523, 879}, {-983, 171}, 0.7f, "DressupPartical4.plist", {1951, -257}, 0.5f},
 }};
@@ -89,6 +93,9 @@ constexpr Vec2 kSecondShoeAt{1743, -1067};
 /// holds goes over the hand.
 constexpr std::array<int, 5> kUnderHand{5, 4, 1, 2, 3};
 constexpr int kHeld = 6;
+/// The skirt's and the shoes' categories.
+constexpr int kSkirt = 2;
+constexpr int kShoes = 4;
 /// Only the apron may be left off.
 constexpr int kOptional = 3;
 /// Items of these categories are not seen on the way: shoes, hair and what she holds.
@@ -155,11 +162,14 @@ DressupView::DressupView(app::Context& ctx) : Layer(ctx.metrics.ViewResolutionSi
     // The panels raise a close-up on a screen taller than 16:9 by half the extra height, at its
     // scale, to frame a product in the middle. The girl's close-ups frame her face under the coin
     // and star panels, which stand against the top edge: each is lowered by as much again, so that
-    // it stands as the table has it on every shape.
+    // it stands as the table has it on every shape. The skirt's close-up, whose top edge cuts her
+    // off at the neck, stands against the top edge instead: raised by as much again; the shoes'
+    // close-up keeps the panels' raise, so that her longest hair stays above the top edge.
     const float taller = (m.ViewResolutionSize.h - m.screenSize.h) / 2;
     for (int c = 1; c <= kCategories; ++c) {
         const Category& k = category(c);
-        const Vec2 camera{k.camera.x, k.camera.y - k.zoom * U_ * taller / m.sy()};
+        const float raise = c == kSkirt ? U_ * taller / m.sy() : c == kShoes ? 0 : -k.zoom * U_ * taller / m.sy();
+        const Vec2 camera{k.camera.x, k.camera.y + raise};
         table.categories.push_back({kIconsAt[c - 1], camera, k.zoom});
     }
     panels_ = std::make_unique<kitchen::DecorationPanels>(

@@ -581,4 +581,74 @@ INSTANTIATE_TEST_SUITE_P(Game, RoomWalls,
                              return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
                          });
 
+/// The girl of the dress-up as its close-ups show her (at 0.8, her hair with the cupcake hat and
+/// skirt 1 on), her body's centre at `body`, under the coin panel at `coins`.
+struct Framing {
+    const char* name;
+    eng::Vec2 body;
+    eng::Vec2 coins{300, 600};
+    /// What the check must say, in order: kind, picture, and how far (past the edge or deep).
+    std::vector<std::tuple<LayoutFault::Kind, std::string, float>> faults = {};
+};
+
+void PrintTo(const Framing& p, std::ostream* os) { *os << p.name; }
+
+class DressupFraming : public testing::TestWithParam<Framing> {};
+
+TEST_P(DressupFraming, HerFaceHairAndHemsShowWhollyOrNotAtAllAndUnderNoPanel) {
+    const Framing& p = GetParam();
+    HeadlessGame::Options o;
+    o.returning = true;
+    // Stands in for the dress-up, whose pictures the rule knows.
+    o.extraScenes.emplace_back("DressupView", [p](app::Context& ctx) {
+        auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
+        app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
+        eng::Sprite& body = app::addSprite(*scene, ctx, "DressupCharcter_Body.png", p.body, 0.8f);
+        app::addSprite(body, ctx, "DressupMainItem_2_1.png", {215, 555}, 1, 1);
+        app::addSprite(body, ctx, "DressupMainItem_5_10.png", {178, 1200}, 1, 1);
+        app::addSprite(*scene, ctx, "CoinPenal.png", p.coins);
+        return scene;
+    });
+    HeadlessGame game(o);
+    ASSERT_TRUE(game.started()) << game.error();
+    ASSERT_TRUE(game.context().open("DressupView"));
+    game.frames(1);
+    // Her body as a whole may run off the screen, as in a close-up; only its framed parts count.
+    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture", {"DressupCharcter_Eye*"});
+    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto& [kind, picture, figure] = p.faults[i];
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, kind);
+        EXPECT_EQ(found[i].picture, picture);
+        EXPECT_NEAR(found[i].off, figure, 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DressupFraming,
+    testing::Values(
+        // Her chin 53 above the top edge and her hair's ends 22: cut off at the neck.
+        Framing{"face above the top edge", {300, 380}},
+        // Her whole head, hat and all, under the coin panel: a face close-up.
+        Framing{"whole head under the panel", {300, -200}},
+        // The skirt's close-up as it stood: her mouth and chin under the top edge, the coin panel on
+        // them (as deep as its drawing is tall), her hat and hair cut by the top edge and under the
+        // panel too.
+        Framing{"mouth and chin under the top edge",
+                {300, 250},
+                {300, 600},
+                {{K::cutOff, "DressupCharcter_Body.png (face)", 93},
+                 {K::covered, "DressupCharcter_Body.png (face)", 48},
+                 {K::cutOff, "DressupMainItem_5_10.png (hair)", 342},
+                 {K::covered, "DressupMainItem_5_10.png (hair)", 48}}},
+        // The shoes' close-up as it stood: the coin panel on the skirt's hem, as deep as the hem band.
+        Framing{"coin panel on the hem", {300, 380}, {300, 300}, {{K::covered, "DressupMainItem_2_1.png (hem)", 24}}}),
+    [](const testing::TestParamInfo<Framing>& i) {
+        std::string name = i.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
 }  // namespace

@@ -993,6 +993,90 @@ void labelsOnTheirPanel(const std::vector<NodeView>& nodes, std::size_t first, e
     }
 }
 
+// What a dress-up close-up frames whole or leaves out ----------------------------------------------
+
+/// A part of a picture that a frame shows whole or not at all, and under no HUD control where it
+/// shows: the girl's head, that is her hair with its hat and her face, which is one picture with
+/// her body and so is named by its box in the body's picture (units, origin bottom left: from her
+/// chin up to the picture's top, cheek to cheek); and the hem of a skirt or an apron, the lowest
+/// `kHemBand` units of its drawing. A frame that cuts her off at the neck leaves her head out; one
+/// that cuts her mouth and chin, or lays the coin panel on her smile or her hat, is a fault, and
+/// so is the panel on a hem.
+struct FramedPart {
+    enum class Span { box, drawing, hem };
+    std::string_view scene;
+    std::string_view picture;  ///< a shell pattern
+    std::string_view name;
+    Span span;
+    eng::Rect box = {};
+};
+constexpr float kHemBand = 30;
+const FramedPart kFramedParts[] = {
+    {"DressupView", "DressupCharcter_Body.png", "face", FramedPart::Span::box, {68, 994, 288, 212}},
+    {"DressupView", "DressupMainItem_5_*", "hair", FramedPart::Span::drawing},
+    {"DressupView", "DressupMainItem_2_*", "hem", FramedPart::Span::hem},
+    {"DressupView", "DressupMainItem_3_*", "hem", FramedPart::Span::hem},
+};
+
+/// The faults of the framed parts in the frame: a part partly out of view is cut off by as much
+/// as it runs past the edge; one in view that a HUD control drawn after it lies on is covered.
+void framedPartFaults(const std::vector<NodeView>& nodes, std::size_t first,
+                      const std::vector<std::unique_ptr<Drawn>>& hud, eng::Textures& textures, const eng::Rect& view,
+                      const LayoutFault& base, std::vector<LayoutFault>& faults) {
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const NodeView& n = nodes[i];
+        if (n.isText || !n.shown || n.opacity == 0 || n.box.empty() || !dynamic_cast<const eng::Sprite*>(n.node))
+            continue;
+        for (const FramedPart& part : kFramedParts) {
+            if (part.scene != base.scene || !matches(part.picture, n.content)) continue;
+            auto d = drawAlone(n, i, textures);
+            if (d->drawn.empty()) continue;
+            const eng::Size canvas = n.node->size();
+            const float sx = n.box.w / canvas.w, sy = n.box.h / canvas.h;
+            eng::Rect box = d->drawn;
+            if (part.span == FramedPart::Span::box)
+                box = {n.box.x + part.box.x * sx, n.box.y + part.box.y * sy, part.box.w * sx, part.box.h * sy};
+            if (part.span == FramedPart::Span::hem) box.h = std::min(box.h, kHemBand * sy);
+            // A sliver along an edge narrower than rounding is out of view.
+            const eng::Rect in = overlap(box, view);
+            if (in.w <= kEdgeSlack || in.h <= kEdgeSlack) continue;
+            LayoutFault f = base;
+            f.picture = fmt::format("{} ({})", n.content, part.name);
+            f.role = LayoutRole::customer;
+            f.drawn = box;
+            const std::pair<float, const char*> past[] = {
+                {-box.x, "left"}, {box.maxX() - view.w, "right"}, {-box.y, "bottom"}, {box.maxY() - view.h, "top"}};
+            const auto worst = std::max_element(std::begin(past), std::end(past),
+                                                [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (worst->first > kEdgeSlack) {
+                LayoutFault cut = f;
+                cut.kind = LayoutFault::Kind::cutOff;
+                cut.off = worst->first;
+                cut.edge = worst->second;
+                faults.push_back(std::move(cut));
+            }
+            // Only the part's own pixels count, as its box shows them.
+            d->drawn = overlap(d->drawn, box);
+            float deepest = 0;
+            std::string by;
+            for (const auto& h : hud) {
+                if (h->order < i) continue;
+                if (const std::optional<float> deep = coverDepth(*d, *h)) {
+                    by += (by.empty() ? "" : ", ") + h->picture;
+                    deepest = std::max(deepest, *deep);
+                }
+            }
+            if (!by.empty()) {
+                LayoutFault cover = f;
+                cover.kind = LayoutFault::Kind::covered;
+                cover.by = by;
+                cover.off = deepest;
+                faults.push_back(std::move(cover));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view roleName(LayoutRole role) {
@@ -1293,6 +1377,7 @@ std::vector<LayoutFault> checkLayout(HeadlessGame& game, std::string_view stage,
     coversOverFaces(nodes, wanted, textures, base, faults);
     coversOverLines(*scene, nodes, first, textures, view, base, faults);
     labelsOnTheirPanel(nodes, first, textures, view, base, faults);
+    framedPartFaults(nodes, first, hud, textures, view, base, faults);
     return faults;
 }
 

@@ -54,6 +54,9 @@ struct LayoutFault {
 ///   podium's count the judges, their desk (also under the podium's dim) and the entries.
 /// - the syrup bottles of the ice gola, while they take a press, are whole and uncovered as
 ///   buttons are.
+/// - in the dress-up, the girl's face (part of her body's picture), her hair with its hat, and the
+///   hems of her skirt and apron are each wholly in view or wholly out of it, and under no HUD
+///   control where they show.
 /// Under a modal popup's dim or veil only the popup is looked at; a picture that the pictures
 /// drawn over it hide wholly is not on screen, and a part of it hidden beyond an edge not cut.
 /// Which pictures are the product, the customer and the panels comes from a table of names per

@@ -377,10 +377,14 @@ std::string mapTour(HeadlessGame& game, const TourStop& at) {
 constexpr int kFramesHead[] = {1, 3, 5, 6};
 constexpr const char* kHead = "DressupMainItem_5_*";
 constexpr int kTallestHat = 10;
+/// The longest of the skirt's items: the trousers, down to her ankles.
+constexpr int kLongestSkirt = 9;
 
 std::string dressupTour(HeadlessGame& game, const TourStop& at) {
-    // She comes in wearing the tallest hat, the cupcake hat with its cherry.
+    // She comes in wearing the tallest hat, the cupcake hat with its cherry, and the trousers,
+    // which the skirt's close-up shows whole before a skirt goes on.
     game.game().state().CharcterDressupItem[5] = kTallestHat;
+    game.game().state().CharcterDressupItem[2] = kLongestSkirt;
     if (!game.context().open(app::kDressup)) return "no dress-up";
     game.frames(1);
     game.seconds(4.5);
@@ -390,6 +394,7 @@ std::string dressupTour(HeadlessGame& game, const TourStop& at) {
         if (!icon) return fmt::format("no icon {}", c);
         game.tap(icon->box.centre());
         game.seconds(2.6);
+        if (c == 2) at("category 2, the trousers", {"DressupMainItem_2_*", "DressupCharcter_Eye*"});
         if (auto thumb = touchable(game, fmt::format("DressupThumb_{}_1.png", c))) {
             game.tap(thumb->box.centre());
             game.seconds(1.9);
