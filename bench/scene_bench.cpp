@@ -111,6 +111,8 @@ public:
             std::exit(1);
         }
         renderer_ = std::make_unique<desktop::GlRenderer>(game.game().textures());
+        // As the window's loop does: the offscreen drawable keeps the frame between frames.
+        renderer_->drawInWindow(window_->keepsFramebuffer());
         if (const char* whole = std::getenv("VQ_BENCH_WHOLE"); whole && *whole == '1')
             renderer_->setPartialRedraw(false);
         game.engine().addFrameEndHook([this] {

@@ -835,7 +835,14 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
         boxes_.push_back(box);
     }
 
-    ensureTarget(frameBuffer_, frameColour_, frameWidth_, frameHeight_);
+    if (inWindow_) {
+        // The window's own framebuffer keeps the frame: nothing to make, nothing to copy.
+        if (frameWidth_ != mapping_.drawableWidth || frameHeight_ != mapping_.drawableHeight) wholeNext_ = true;
+        frameWidth_ = mapping_.drawableWidth;
+        frameHeight_ = mapping_.drawableHeight;
+    } else {
+        ensureTarget(frameBuffer_, frameColour_, frameWidth_, frameHeight_);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     std::vector<Box> rects;
     drawCalls_ = 0;
@@ -1124,12 +1131,17 @@ void GlRenderer::drawPartial(const std::vector<Box>& rects) {
 }
 
 bool GlRenderer::present(bool framebufferKept) {
-    if (!unpresented_ || !frameBuffer_) return false;
+    if (!unpresented_ || (!frameBuffer_ && !inWindow_) || frameWidth_ == 0) return false;
     presented_.clear();
     if (!framebufferKept || unpresentedWhole_) {
         presented_.push_back({0, 0, frameWidth_, frameHeight_});
     } else {
         for (const Box& r : unpresentedRects_) presented_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    if (inWindow_) {
+        unpresented_ = unpresentedWhole_ = false;
+        unpresentedRects_.clear();
+        return true;
     }
     // Each rectangle a quad of the frame's texture on the same pixels: sampled at the texels'
     // centres, unblended, a copy.
@@ -1161,6 +1173,18 @@ bool GlRenderer::present(bool framebufferKept) {
     return true;
 }
 
+void GlRenderer::drawInWindow(bool on) {
+    if (on == inWindow_) return;
+    inWindow_ = on;
+    if (on) {
+        if (frameBuffer_) glDeleteFramebuffers(1, &frameBuffer_);
+        if (frameColour_) glDeleteTextures(1, &frameColour_);
+        frameBuffer_ = frameColour_ = 0;
+    }
+    frameWidth_ = frameHeight_ = 0;
+    invalidate();
+}
+
 void GlRenderer::invalidate() {
     wholeNext_ = true;
     unpresented_ = unpresentedWhole_ = true;
@@ -1174,10 +1198,18 @@ Picture GlRenderer::readPresented() const {
 
 Picture GlRenderer::readWholeRedraw() {
     // The last `draw` left its vertices and runs at hand.
-    ensureTarget(checkBuffer_, checkColour_, checkWidth_, checkHeight_);
-    glBindFramebuffer(GL_FRAMEBUFFER, checkBuffer_);
     const int calls = drawCalls_;
     uploadVertices();
+    if (inWindow_) {
+        // Into the window's framebuffer itself, as blending may round otherwise in a target of
+        // another format: what it holds then is the frame drawn whole, as it should have been.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawWhole(true);
+        drawCalls_ = calls;
+        return readFrom(0, frameWidth_, frameHeight_);
+    }
+    ensureTarget(checkBuffer_, checkColour_, checkWidth_, checkHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, checkBuffer_);
     drawWhole(true);
     drawCalls_ = calls;
     Picture p = readFrom(checkBuffer_, checkWidth_, checkHeight_);

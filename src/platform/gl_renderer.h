@@ -57,6 +57,11 @@ public:
     void invalidate();
     /// Whether `draw` may redraw only what changed (the default); off, every frame is drawn whole.
     void setPartialRedraw(bool on) { partial_ = on; }
+    /// On: the window's framebuffer keeps what is drawn into it from frame to frame (it is never
+    /// swapped), so the frame is kept there, with no target of its own and nothing to copy;
+    /// `present` then only tells what changed. Off (the default): the frame is kept in a target of
+    /// its own and copied to the window.
+    void drawInWindow(bool on);
 
     /// A rectangle of whole pixels of the drawable, origin bottom left, x0 and y0 included, x1 and
     /// y1 not.
@@ -88,7 +93,8 @@ public:
     /// target must hold after every `draw`. Drawn as if no picture had clear margins (each quad
     /// over all its pixels, not only those its picture's drawing can reach), so that comparing
     /// shows that leaving those out changed nothing. The frame target and what the next `draw`
-    /// compares with are left alone.
+    /// compares with are left alone; drawn in the window (`drawInWindow`), the frame is drawn
+    /// whole there again, after it was read, which leaves it as it must be.
     Picture readWholeRedraw();
 
 private:
@@ -240,6 +246,7 @@ private:
     unsigned checkBuffer_ = 0, checkColour_ = 0;
     int checkWidth_ = 0, checkHeight_ = 0;
     bool partial_ = true;
+    bool inWindow_ = false;
     bool wholeNext_ = true;         ///< the last frame's pixels cannot be built on
     bool unpresented_ = true;       ///< drawn since the last `present`
     bool unpresentedWhole_ = true;  ///< and all of it, or only `unpresentedRects_`
