@@ -175,9 +175,10 @@ struct BareLoop {
 };
 
 /// The renderer as the window's loop uses it: the frame drawn, then presented.
-void drawWithRenderer(benchmark::State& state, Frames& frames, bool present = true) {
+void drawWithRenderer(benchmark::State& state, Frames& frames, bool present = true, bool inWindow = false) {
     World& w = world();
     if (!w.renderer) return state.SkipWithError("no GL context");
+    w.renderer->drawInWindow(inWindow);
     double redrawn = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): never read
         w.renderer->draw(frames.nextFrame());
@@ -204,6 +205,8 @@ void drawBare(benchmark::State& state, Frames& frames) {
 void RendererDraw(benchmark::State& state) { drawWithRenderer(state, world().allMoving); }
 void BareGlDraw(benchmark::State& state) { drawBare(state, world().allMoving); }
 void RendererDrawNotPresented(benchmark::State& state) { drawWithRenderer(state, world().allMoving, false); }
+/// Kept in the drawable itself, as on a window that keeps its framebuffer (software GL under X).
+void RendererDrawInWindow(benchmark::State& state) { drawWithRenderer(state, world().allMoving, true, true); }
 void RendererDrawTwentyMoving(benchmark::State& state) { drawWithRenderer(state, world().twentyMoving); }
 void BareGlDrawTwentyMoving(benchmark::State& state) { drawBare(state, world().twentyMoving); }
 
@@ -223,6 +226,11 @@ void UpdateDrawListAndRender(benchmark::State& state) {
 BENCHMARK(RendererDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BareGlDraw)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RendererDrawNotPresented)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RendererDrawInWindow)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->Repetitions(5)

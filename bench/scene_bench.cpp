@@ -8,12 +8,18 @@
 // draw list, then the renderer and its copy of the frame to the drawable, as the window's loop
 // presents it, to completion (glFinish). One line a figure: `name value unit`.
 // Run it a few times, as bench/scenes.sh does, and take medians.
+//
+// Settings, for finding where a frame's time goes (the figures are only comparable without them):
+//   VQ_BENCH_FRAMES=FILE  every drawn frame of the stretches after a scene's opening, a line each
+//   VQ_BENCH_WHOLE=1      every frame drawn whole (no comparing with the last)
+//   VQ_BENCH_ONLY=NAME    of the kitchens and the contest, only this one
 #include <GLES3/gl3.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -83,6 +89,8 @@ struct Sample {
     double gl = 0;       ///< the renderer, to completion
     double ownCpu = 0;   ///< the game thread's CPU time in update, draw list and submit
     double redrawn = 0;  ///< the share of the drawable's pixels drawn again
+    int kind = 0;        ///< unchanged, partial, whole
+    int rects = 0;
     int calls = 0;
     std::size_t records = 0;
 };
@@ -103,6 +111,10 @@ public:
             std::exit(1);
         }
         renderer_ = std::make_unique<desktop::GlRenderer>(game.game().textures());
+        // As the window's loop does: the offscreen drawable keeps the frame between frames.
+        renderer_->drawInWindow(window_->keepsFramebuffer());
+        if (const char* whole = std::getenv("VQ_BENCH_WHOLE"); whole && *whole == '1')
+            renderer_->setPartialRedraw(false);
         game.engine().addFrameEndHook([this] {
             if (on_) drawFrame();
         });
@@ -140,6 +152,8 @@ private:
         s.redrawn = static_cast<double>(renderer_->frameStats().pixels) /
                     (static_cast<double>(window_->drawableWidth()) * window_->drawableHeight());
         s.records = list_.records.size();
+        s.kind = static_cast<int>(renderer_->frameStats().kind);
+        s.rects = renderer_->frameStats().rects;
         samples_.push_back(s);
         last_ = t2;
         lastCpu_ = threadCpuMs();
@@ -192,9 +206,34 @@ void steady(const std::string& name, support::HeadlessGame& game, Meter& meter, 
     report(name + ".redrawn.max", *std::max_element(redrawn.begin(), redrawn.end()), "%");
 }
 
+/// Writes each frame of a stretch to the file VQ_BENCH_FRAMES names, if it is set.
+void writeFrames(const std::string& name, const std::vector<Sample>& samples) {
+    static std::FILE* out = [] {
+        const char* file = std::getenv("VQ_BENCH_FRAMES");
+        std::FILE* f = file && *file ? std::fopen(file, "w") : nullptr;
+        if (f) std::fprintf(f, "stretch frame update list submit gl own_cpu kind rects redrawn calls records\n");
+        return f;
+    }();
+    if (!out) return;
+    static const char* const kinds[] = {"unchanged", "partial", "whole"};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Sample& s = samples[i];
+        std::fprintf(out, "%s %zu %.3f %.3f %.3f %.3f %.3f %s %d %.1f %d %zu\n", name.c_str(), i, s.update, s.list,
+                     s.submit, s.gl, s.ownCpu, kinds[s.kind], s.rects, s.redrawn * 100, s.calls, s.records);
+    }
+    std::fflush(out);
+}
+
+/// Whether VQ_BENCH_ONLY leaves this part in.
+bool wanted(const std::string& name) {
+    const char* only = std::getenv("VQ_BENCH_ONLY");
+    return !only || !*only || name == only;
+}
+
 /// The largest frame after the first of a stretch, and the first.
 void frameLimits(const std::string& name, const std::vector<Sample>& samples) {
     if (samples.empty()) return;
+    writeFrames(name, samples);
     const Sample& first = samples.front();
     report(name + ".first_frame.update", first.update, "ms");
     report(name + ".first_frame.submit", first.submit, "ms");
@@ -260,6 +299,7 @@ int main() {
     // the bot's pace), then decorated with all it offers and drawn.
     for (const scene_run::Kitchen& k : scene_run::kitchens()) {
         const std::string name = k.name;
+        if (!wanted(name)) continue;
         openScene(name, game, meter, k.code);
         game.frames(60);
         meter.stop();
@@ -286,7 +326,7 @@ int main() {
 
     // The contest: a cake of six categories handed back for judging, voted on by touch, to the
     // podium with its three creations and fireworks.
-    {
+    if (wanted("contest")) {
         meter.start();
         const auto t = Clock::now();
         const contest::ContestView* view = scene_run::openContest(game);

@@ -35,6 +35,8 @@ int run(Window& window, GlRenderer& renderer, eng::Engine& engine, const LoopHoo
         renderer.resize(window.drawableWidth(), window.drawableHeight(), engine.visibleSize());
         if (hooks.resized) hooks.resized(renderer.mapping());
     };
+    // A window that keeps its framebuffer keeps the frame there: no copy of it each frame.
+    renderer.drawInWindow(window.keepsFramebuffer());
     resize();
     PointerInput pointer(engine, [&](float x, float y) {
         const float density = window.pixelDensity();

@@ -192,6 +192,34 @@ std::vector<Picture> cellLevels(const Picture& p) {
     return levels;
 }
 
+/// The pixels of `p` that are not all clear (colour and alpha zero), as x0 y0 x1 y1, x1 and y1
+/// not included; all zero if every pixel is clear.
+void drawnBounds(const Picture& p, int (&drawn)[4]) {
+    int x0 = p.width, y0 = p.height, x1 = 0, y1 = 0;
+    const auto* pixels = p.pixels.data();
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) * 4;
+        int first = -1, last = -1;
+        for (int x = 0; x < p.width; ++x) {
+            std::uint32_t v = 0;
+            std::memcpy(&v, row + static_cast<std::size_t>(x) * 4, 4);
+            if (v == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    drawn[0] = x0;
+    drawn[1] = y0;
+    drawn[2] = x1;
+    drawn[3] = y1;
+}
+
 using Box = GlRenderer::Box;
 
 /// Where two boxes overlap: empty if they do not.
@@ -222,6 +250,9 @@ std::uint64_t hashOf(const void* data, std::size_t bytes) {
 constexpr int kMostEdits = 320;
 /// Changed pixels are redrawn in at most this many rectangles.
 constexpr std::size_t kMostRects = 8;
+/// A run of quads is split where its scissor would grow by more pixels than this beyond the
+/// quads' own.
+constexpr std::int64_t kMostWasted = 128 * 128;
 
 /// The colour pixels of a framebuffer, row 0 at the top.
 Picture readFrom(unsigned framebuffer, int width, int height) {
@@ -256,6 +287,7 @@ std::optional<GlRenderer::Levels> GlRenderer::load(const std::string& file, floa
     out.reduced = finer > 0;
     out.width = top->width;
     out.height = top->height;
+    drawnBounds(*top, out.drawn);
     if (std::max(top->width, top->height) <= kInPageUpTo) {
         out.cell = true;
         out.levels = cellLevels(*top);
@@ -359,6 +391,10 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
     }
     r.width = width;
     r.height = height;
+    r.drawn[0] = r.drawn[1] = 0;
+    r.drawn[2] = width;
+    r.drawn[3] = height;
+    r.margins = false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -369,6 +405,10 @@ void GlRenderer::upload(Resident& r, int width, int height, const std::uint8_t* 
 void GlRenderer::uploadLevels(Resident& r, const Levels& levels) {
     r.reduced = levels.reduced;
     ++r.generation;
+    std::copy_n(levels.drawn, 4, r.drawn);
+    r.margins =
+        levels.drawn[0] > 0 || levels.drawn[1] > 0 || levels.drawn[2] < levels.width || levels.drawn[3] < levels.height;
+    r.levels = levels.cell ? kPageLevels : static_cast<int>(levels.levels.size());
     if (levels.cell) {
         placeInPage(r, levels);
         return;
@@ -491,6 +531,7 @@ void GlRenderer::freeTexture(eng::TextureId id) {
     r.page = -1;
     r.width = r.height = 0;
     r.reduced = false;
+    r.margins = false;
     ++r.generation;
 }
 
@@ -619,6 +660,44 @@ void GlRenderer::draw(const eng::DrawList& list) {
         sparePage_ = static_cast<int>(newPage());
 }
 
+std::optional<std::array<float, 4>> GlRenderer::drawnPart(const eng::DrawRecord& rec, const Resident& r,
+                                                          const std::array<eng::Vec2, 4>& at) {
+    // Quads are parallelograms whose u runs along the first edge and v along the last; others
+    // are taken whole.
+    const auto& t = rec.uv;
+    if (t[0].y != t[1].y || t[3].y != t[2].y || t[0].x != t[3].x || t[1].x != t[2].x) return std::nullopt;
+    const float du = t[1].x - t[0].x, dv = t[3].y - t[0].y;
+    const eng::Vec2 a{at[1].x - at[0].x, at[1].y - at[0].y}, b{at[3].x - at[0].x, at[3].y - at[0].y};
+    const float area = a.x * b.y - a.y * b.x;
+    if (du == 0 || dv == 0 || area == 0 || r.width <= 0 || r.height <= 0) return std::nullopt;
+    if (std::fabs(at[0].x + at[2].x - at[1].x - at[3].x) > 0.01f ||
+        std::fabs(at[0].y + at[2].y - at[1].y - at[3].y) > 0.01f)
+        return std::nullopt;
+    if (r.drawn[2] <= r.drawn[0]) return std::array<float, 4>{0, 0, 0, 0};
+    // The finest level a pixel samples is about log2 of the texels a pixel spans (bounded
+    // above here by the sampling's whole stretch); trilinear filtering reads the next level too,
+    // a level more is kept in hand. A sample at level l reads pixels of the first level up to
+    // 1.5 x 2^l away from it, so 2^(l+1) beyond the drawing everything sampled is clear.
+    const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+    const float stretch =
+        std::sqrt(du * du * w * w * (b.x * b.x + b.y * b.y) + dv * dv * h * h * (a.x * a.x + a.y * a.y)) /
+        std::fabs(area);
+    const int finest = stretch > 1 ? static_cast<int>(std::ceil(std::log2(stretch))) : 0;
+    const int level = std::min(finest + 1, r.levels - 1);
+    const float reach = static_cast<float>(2 << level);
+    // The drawing with that reach around it, as fractions of the picture, and where the quad's s
+    // (along u) and t (along v) meet it.
+    const float u0 = (static_cast<float>(r.drawn[0]) - reach) / w, u1 = (static_cast<float>(r.drawn[2]) + reach) / w;
+    const float v0 = (static_cast<float>(r.drawn[1]) - reach) / h, v1 = (static_cast<float>(r.drawn[3]) + reach) / h;
+    const auto range = [](float from, float lo, float hi, float d) {
+        const float p = (lo - from) / d, q = (hi - from) / d;
+        return std::pair{std::clamp(std::min(p, q), 0.0f, 1.0f), std::clamp(std::max(p, q), 0.0f, 1.0f)};
+    };
+    const auto [s0, s1] = range(t[0].x, u0, u1, du);
+    const auto [t0, t1] = range(t[0].y, v0, v1, dv);
+    return std::array<float, 4>{s0, t0, s1, t1};
+}
+
 void GlRenderer::drawRecords(const eng::DrawList& list) {
     // A picture let go and asked for again since the last frame stays.
     for (eng::TextureId id : textures_.takeReleased())
@@ -662,26 +741,77 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
     const Box viewport{mapping_.viewX, mapping_.viewY, mapping_.viewX + mapping_.viewWidth,
                        mapping_.viewY + mapping_.viewHeight};
     const float toPixelsX = mapping_.pixelsPerUnitX(), toPixelsY = mapping_.pixelsPerUnitY();
+    const auto lo = [](float v) { return static_cast<int>(std::floor(v)) - 1; };
+    const auto hi = [](float v) { return static_cast<int>(std::ceil(v)) + 1; };
     for (const eng::DrawRecord& rec : list.records) {
         if (drawsNothing(rec) || unseen(rec)) continue;
         const unsigned texture = bind(rec.texture);
         if (!texture) continue;
-        const eng::Rect uv = rec.texture < resident_.size() ? resident_[rec.texture].uv : eng::Rect{0, 0, 1, 1};
+        const Resident* r = rec.texture < resident_.size() ? &resident_[rec.texture] : nullptr;
+        const eng::Rect uv = r ? r->uv : eng::Rect{0, 0, 1, 1};
         const std::uint16_t clip = rec.clip < list.clips.size() ? rec.clip : 0;
-        const std::size_t quad = vertices_.size() / 4;
-        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
-            Box scissor = viewport;
-            if (clip != 0) {
-                const ViewMapping::PixelBox b = mapping_.toPixelBox(list.clips[clip]);
-                scissor = {b.x, b.y, b.x + b.w, b.y + b.h};
+        Box clipBox = viewport;
+        if (clip != 0) {
+            const ViewMapping::PixelBox b = mapping_.toPixelBox(list.clips[clip]);
+            clipBox = {b.x, b.y, b.x + b.w, b.y + b.h};
+        }
+        // The corners in pixels of the drawable.
+        std::array<eng::Vec2, 4> at{};
+        for (std::size_t k = 0; k < 4; ++k)
+            at[k] = {static_cast<float>(mapping_.viewX) + rec.corners[k].x * toPixelsX,
+                     static_cast<float>(mapping_.viewY) + rec.corners[k].y * toPixelsY};
+        // Every pixel the quad's drawing may touch: the box in pixels of the part of the quad
+        // that can sample anything but clear, a pixel wider all round for the rounding of its
+        // edges, within its clip.
+        Box box{};
+        bool trimmed = false;
+        if (const std::optional<std::array<float, 4>> part = r && r->margins ? drawnPart(rec, *r, at) : std::nullopt) {
+            const auto& [s0, t0, s1, t1] = *part;
+            if (s1 <= s0 || t1 <= t0) continue;  // all clear where it is sampled
+            const eng::Vec2 a{at[1].x - at[0].x, at[1].y - at[0].y}, b{at[3].x - at[0].x, at[3].y - at[0].y};
+            float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+            bool first = true;
+            for (const float sv : {s0, s1})
+                for (const float tv : {t0, t1}) {
+                    const float x = at[0].x + sv * a.x + tv * b.x, y = at[0].y + sv * a.y + tv * b.y;
+                    x0 = first ? x : std::min(x0, x);
+                    x1 = first ? x : std::max(x1, x);
+                    y0 = first ? y : std::min(y0, y);
+                    y1 = first ? y : std::max(y1, y);
+                    first = false;
+                }
+            box = meet(Box{lo(x0), lo(y0), hi(x1), hi(y1)}, clipBox);
+            trimmed = s0 > 0 || t0 > 0 || s1 < 1 || t1 < 1;
+        } else {
+            float x0 = at[0].x, x1 = x0, y0 = at[0].y, y1 = y0;
+            for (const eng::Vec2& c : at) {
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
             }
-            batches_.push_back({texture, clip, scissor, quad, 0});
+            box = meet(Box{lo(x0), lo(y0), hi(x1), hi(y1)}, clipBox);
+        }
+        if (box.empty()) continue;  // nothing it draws is within its clip
+
+        const std::size_t quad = vertices_.size() / 4;
+        // A run shares its texture and clip; its scissor holds what its quads' drawings reach. A
+        // quad far from the others starts a run of its own where some have clear margins, which
+        // a scissor widened over both would no longer leave out.
+        const auto wastes = [&](const Batch& run) {
+            const std::int64_t grown = join(run.scissor, box).area() - run.scissor.area() - box.area();
+            return (trimmed || run.trimmed) && grown > kMostWasted;
+        };
+        if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip ||
+            wastes(batches_.back())) {
+            batches_.push_back({texture, clip, clipBox, box, quad, 0, trimmed});
+        } else {
+            batches_.back().scissor = join(batches_.back().scissor, box);
+            batches_.back().trimmed = batches_.back().trimmed || trimmed;
         }
         ++batches_.back().quads;
         Drawn d{};
-        float x0 = rec.corners[0].x, x1 = x0, y0 = rec.corners[0].y, y1 = y0;
-        for (int i = 0; i < 4; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i);
+        for (std::size_t k = 0; k < 4; ++k) {
             const Vertex v{rec.corners[k].x,
                            rec.corners[k].y,
                            uv.x + rec.uv[k].x * uv.w,
@@ -692,33 +822,27 @@ void GlRenderer::drawRecords(const eng::DrawList& list) {
                            rec.color.a};
             vertices_.push_back(v);
             d.corners[k] = v;
-            x0 = std::min(x0, v.x);
-            x1 = std::max(x1, v.x);
-            y0 = std::min(y0, v.y);
-            y1 = std::max(y1, v.y);
         }
-        const Box& scissor = batches_.back().scissor;
         d.texture = texture;
         d.id = rec.texture;
-        d.generation = rec.texture < resident_.size() ? resident_[rec.texture].generation : 0;
-        d.clip[0] = scissor.x0;
-        d.clip[1] = scissor.y0;
-        d.clip[2] = scissor.x1;
-        d.clip[3] = scissor.y1;
+        d.generation = r ? r->generation : 0;
+        d.clip[0] = clipBox.x0;
+        d.clip[1] = clipBox.y0;
+        d.clip[2] = clipBox.x1;
+        d.clip[3] = clipBox.y1;
         drawn_.push_back(d);
         hashes_.push_back(hashOf(&d, sizeof d));
-        // Every pixel the quad may touch: its box in pixels, a pixel wider all round for the
-        // rounding of its edges, within its clip.
-        const auto lo = [](float v) { return static_cast<int>(std::floor(v)) - 1; };
-        const auto hi = [](float v) { return static_cast<int>(std::ceil(v)) + 1; };
-        boxes_.push_back(meet(Box{lo(static_cast<float>(mapping_.viewX) + x0 * toPixelsX),
-                                  lo(static_cast<float>(mapping_.viewY) + y0 * toPixelsY),
-                                  hi(static_cast<float>(mapping_.viewX) + x1 * toPixelsX),
-                                  hi(static_cast<float>(mapping_.viewY) + y1 * toPixelsY)},
-                              scissor));
+        boxes_.push_back(box);
     }
 
-    ensureTarget(frameBuffer_, frameColour_, frameWidth_, frameHeight_);
+    if (inWindow_) {
+        // The window's own framebuffer keeps the frame: nothing to make, nothing to copy.
+        if (frameWidth_ != mapping_.drawableWidth || frameHeight_ != mapping_.drawableHeight) wholeNext_ = true;
+        frameWidth_ = mapping_.drawableWidth;
+        frameHeight_ = mapping_.drawableHeight;
+    } else {
+        ensureTarget(frameBuffer_, frameColour_, frameWidth_, frameHeight_);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     std::vector<Box> rects;
     drawCalls_ = 0;
@@ -799,6 +923,24 @@ bool GlRenderer::findChanges(std::vector<Box>& rects) {
     std::size_t tail = 0;
     while (tail < oldCount - head && tail < newCount - head && same(oldCount - 1 - tail, newCount - 1 - tail)) ++tail;
     const int n = static_cast<int>(oldCount - head - tail), m = static_cast<int>(newCount - head - tail);
+    // A quad of one frame's middle whose like the other's has nowhere changed whatever the edit;
+    // if it alone covers more than half the picture (a camera's move shifts the room), the frame
+    // is drawn whole, as it would be after the search.
+    const std::int64_t view = std::int64_t{mapping_.viewWidth} * mapping_.viewHeight;
+    const auto anyLargeUnmatched = [&](const std::vector<std::uint64_t>& of, const std::vector<Box>& boxes,
+                                       const std::vector<std::uint64_t>& other, std::size_t count,
+                                       std::size_t otherCount) {
+        sortedHashes_.assign(other.begin() + static_cast<std::ptrdiff_t>(head),
+                             other.begin() + static_cast<std::ptrdiff_t>(head + otherCount));
+        std::sort(sortedHashes_.begin(), sortedHashes_.end());
+        for (std::size_t i = head; i < head + count; ++i)
+            if (boxes[i].area() * 2 > view && !std::binary_search(sortedHashes_.begin(), sortedHashes_.end(), of[i]))
+                return true;
+        return false;
+    };
+    if (anyLargeUnmatched(hashes_, boxes_, lastHashes_, static_cast<std::size_t>(m), static_cast<std::size_t>(n)) ||
+        anyLargeUnmatched(lastHashes_, lastBoxes_, hashes_, static_cast<std::size_t>(n), static_cast<std::size_t>(m)))
+        return false;
     keptOld_.assign(static_cast<std::size_t>(n), 0);
     keptNew_.assign(static_cast<std::size_t>(m), 0);
     if (n > 0 && m > 0) {
@@ -908,7 +1050,7 @@ void GlRenderer::bindDrawState() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::drawWhole() {
+void GlRenderer::drawWhole(bool margins) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -918,16 +1060,15 @@ void GlRenderer::drawWhole() {
 
     ensureIndices(vertices_.size() / 4);
 
-    std::uint16_t scissorFor = 0;
+    glEnable(GL_SCISSOR_TEST);
+    Box scissor{};
+    bool set = false;
     for (const Batch& b : batches_) {
-        if (b.clip != scissorFor) {
-            if (b.clip == 0) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(b.scissor.x0, b.scissor.y0, b.scissor.x1 - b.scissor.x0, b.scissor.y1 - b.scissor.y0);
-            }
-            scissorFor = b.clip;
+        const Box& want = margins ? b.clipBox : b.scissor;
+        if (!set || want.x0 != scissor.x0 || want.y0 != scissor.y0 || want.x1 != scissor.x1 || want.y1 != scissor.y1) {
+            glScissor(want.x0, want.y0, want.x1 - want.x0, want.y1 - want.y0);
+            scissor = want;
+            set = true;
         }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads * 6), GL_UNSIGNED_INT,
@@ -990,12 +1131,17 @@ void GlRenderer::drawPartial(const std::vector<Box>& rects) {
 }
 
 bool GlRenderer::present(bool framebufferKept) {
-    if (!unpresented_ || !frameBuffer_) return false;
+    if (!unpresented_ || (!frameBuffer_ && !inWindow_) || frameWidth_ == 0) return false;
     presented_.clear();
     if (!framebufferKept || unpresentedWhole_) {
         presented_.push_back({0, 0, frameWidth_, frameHeight_});
     } else {
         for (const Box& r : unpresentedRects_) presented_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    if (inWindow_) {
+        unpresented_ = unpresentedWhole_ = false;
+        unpresentedRects_.clear();
+        return true;
     }
     // Each rectangle a quad of the frame's texture on the same pixels: sampled at the texels'
     // centres, unblended, a copy.
@@ -1027,6 +1173,18 @@ bool GlRenderer::present(bool framebufferKept) {
     return true;
 }
 
+void GlRenderer::drawInWindow(bool on) {
+    if (on == inWindow_) return;
+    inWindow_ = on;
+    if (on) {
+        if (frameBuffer_) glDeleteFramebuffers(1, &frameBuffer_);
+        if (frameColour_) glDeleteTextures(1, &frameColour_);
+        frameBuffer_ = frameColour_ = 0;
+    }
+    frameWidth_ = frameHeight_ = 0;
+    invalidate();
+}
+
 void GlRenderer::invalidate() {
     wholeNext_ = true;
     unpresented_ = unpresentedWhole_ = true;
@@ -1040,11 +1198,19 @@ Picture GlRenderer::readPresented() const {
 
 Picture GlRenderer::readWholeRedraw() {
     // The last `draw` left its vertices and runs at hand.
-    ensureTarget(checkBuffer_, checkColour_, checkWidth_, checkHeight_);
-    glBindFramebuffer(GL_FRAMEBUFFER, checkBuffer_);
     const int calls = drawCalls_;
     uploadVertices();
-    drawWhole();
+    if (inWindow_) {
+        // Into the window's framebuffer itself, as blending may round otherwise in a target of
+        // another format: what it holds then is the frame drawn whole, as it should have been.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawWhole(true);
+        drawCalls_ = calls;
+        return readFrom(0, frameWidth_, frameHeight_);
+    }
+    ensureTarget(checkBuffer_, checkColour_, checkWidth_, checkHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, checkBuffer_);
+    drawWhole(true);
     drawCalls_ = calls;
     Picture p = readFrom(checkBuffer_, checkWidth_, checkHeight_);
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);

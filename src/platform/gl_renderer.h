@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -56,6 +57,11 @@ public:
     void invalidate();
     /// Whether `draw` may redraw only what changed (the default); off, every frame is drawn whole.
     void setPartialRedraw(bool on) { partial_ = on; }
+    /// On: the window's framebuffer keeps what is drawn into it from frame to frame (it is never
+    /// swapped), so the frame is kept there, with no target of its own and nothing to copy;
+    /// `present` then only tells what changed. Off (the default): the frame is kept in a target of
+    /// its own and copied to the window.
+    void drawInWindow(bool on);
 
     /// A rectangle of whole pixels of the drawable, origin bottom left, x0 and y0 included, x1 and
     /// y1 not.
@@ -84,8 +90,11 @@ public:
     /// The window's framebuffer as it is now (what `present` copied to it), row 0 at the top.
     Picture readPresented() const;
     /// The last frame drawn again whole, into a target of its own, and read: what the frame
-    /// target must hold after every `draw`. The frame target and what the next `draw` compares
-    /// with are left alone.
+    /// target must hold after every `draw`. Drawn as if no picture had clear margins (each quad
+    /// over all its pixels, not only those its picture's drawing can reach), so that comparing
+    /// shows that leaving those out changed nothing. The frame target and what the next `draw`
+    /// compares with are left alone; drawn in the window (`drawInWindow`), the frame is drawn
+    /// whole there again, after it was read, which leaves it as it must be.
     Picture readWholeRedraw();
 
 private:
@@ -115,6 +124,11 @@ private:
         std::uint32_t generation = 0;  ///< counts the uploads of its pixels, for telling frames apart
         Cell cell;
         eng::Rect uv{0, 0, 1, 1};  ///< where the picture lies in its texture
+        /// Pixels of its first level that hold its drawing (any pixel not all clear), x0 y0
+        /// included, x1 y1 not; all of it for a picture filled by the program. Empty: all clear.
+        int drawn[4] = {0, 0, 0, 0};
+        bool margins = false;  ///< `drawn` leaves some of the picture out
+        int levels = 1;        ///< mipmap levels it is sampled from
     };
     /// What the GL thread uploads of a picture: its levels, either the picture's own mipmap chain
     /// or those of an atlas cell (the picture with its edges drawn out around it).
@@ -122,7 +136,8 @@ private:
         std::vector<Picture> levels;
         bool reduced = false;
         bool cell = false;
-        int width = 0, height = 0;  ///< of the picture itself, in the first level
+        int width = 0, height = 0;    ///< of the picture itself, in the first level
+        int drawn[4] = {0, 0, 0, 0};  ///< as `Resident::drawn`
     };
     struct Decoded {
         eng::TextureId id;
@@ -150,10 +165,16 @@ private:
     /// A new empty atlas page; its index.
     std::size_t newPage();
     void drawRecords(const eng::DrawList& list);
+    /// Where a quad of `r` (corners `at` in pixels) can sample anything but clear, as s0 t0 s1 t1:
+    /// fractions along its first edge (u) and its last (v). None when the quad is taken whole.
+    static std::optional<std::array<float, 4>> drawnPart(const eng::DrawRecord& rec, const Resident& r,
+                                                         const std::array<eng::Vec2, 4>& at);
     /// Finds the rectangles where this frame's quads differ from the last frame's, merged into a
     /// few; false when the frame is better drawn whole.
     bool findChanges(std::vector<Box>& rects);
-    void drawWhole();
+    /// Draws the frame whole; `margins`: each quad over all its pixels, even where its picture
+    /// is clear.
+    void drawWhole(bool margins = false);
     void drawPartial(const std::vector<Box>& rects);
     void bindDrawState();
     void uploadVertices();
@@ -192,9 +213,11 @@ private:
     struct Batch {
         unsigned texture;
         std::uint16_t clip;
-        Box scissor;  ///< the clip's pixels, or the whole drawable for no clip
+        Box clipBox;  ///< the clip's pixels, or the visible area's for no clip
+        Box scissor;  ///< within it, the pixels its quads' drawings can reach
         std::size_t firstQuad;
         std::size_t quads;
+        bool trimmed;  ///< some of its quads leave clear margins out
     };
     /// A quad as drawn, for comparing frames: all that decides its pixels, and no padding, so
     /// that two compare as bytes. Its vertices are those in `vertices_`.
@@ -210,11 +233,12 @@ private:
     std::vector<Batch> batches_;
     std::vector<Drawn> drawn_, lastDrawn_;
     std::vector<std::uint64_t> hashes_, lastHashes_;
-    std::vector<Box> boxes_, lastBoxes_;  ///< the pixels each quad may touch
+    std::vector<Box> boxes_, lastBoxes_;  ///< the pixels each quad's drawing may touch
     std::vector<std::uint32_t> partialIndices_;
     // Comparing two frames: which quads of each stand, and the search's working memory.
     std::vector<char> keptOld_, keptNew_;
     std::vector<int> frontier_, trace_;
+    std::vector<std::uint64_t> sortedHashes_;
     unsigned partialIbo_ = 0;
 
     unsigned frameBuffer_ = 0, frameColour_ = 0;
@@ -222,6 +246,7 @@ private:
     unsigned checkBuffer_ = 0, checkColour_ = 0;
     int checkWidth_ = 0, checkHeight_ = 0;
     bool partial_ = true;
+    bool inWindow_ = false;
     bool wholeNext_ = true;         ///< the last frame's pixels cannot be built on
     bool unpresented_ = true;       ///< drawn since the last `present`
     bool unpresentedWhole_ = true;  ///< and all of it, or only `unpresentedRects_`

@@ -50,6 +50,9 @@ public:
     /// between frames: a software GL that draws every pixel on the processor, where copying a
     /// whole frame to the screen each time costs more than drawing what changed.
     bool showsRectangles() const { return copyRectangle_ != nullptr; }
+    /// True when the framebuffer keeps what is drawn into it from frame to frame, as nothing
+    /// swaps it: it shows rectangles alone, or it is offscreen.
+    bool keepsFramebuffer() const { return copyRectangle_ != nullptr || offscreen_; }
     /// Shows these rectangles of the framebuffer (pixels, origin bottom left) if it can, or
     /// swaps.
     void show(const std::vector<ViewMapping::PixelBox>& rectangles);

@@ -49,6 +49,8 @@ public:
             desktop::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .vsync = false}, &error);
         if (!window_) return;
         renderer_ = std::make_unique<desktop::GlRenderer>(game.game().textures());
+        // Kept in the drawable, as on a window that keeps its framebuffer (software GL under X).
+        renderer_->drawInWindow(window_->keepsFramebuffer());
         std::weak_ptr<bool> alive = alive_;
         game.engine().addFrameEndHook([this, alive] {
             if (!alive.expired()) frame();

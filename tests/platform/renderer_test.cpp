@@ -450,3 +450,93 @@ TEST(GlRenderer, OnlyWhatChangedIsDrawnAgainYetEveryFrameIsAsIfDrawnWhole) {
 }
 
 }  // namespace
+
+TEST(GlRenderer, ClearMarginsAreLeftOutYetEveryFrameIsAsIfDrawnWholeOverThem) {
+    Offscreen o;
+    OPEN_OR_SKIP(o, 400, 200);
+    o.renderer->resize(400, 200, {400, 200});
+    const auto dir = std::filesystem::temp_directory_path() / ("vq-margins-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // A 128 x 128 canvas, clear but for a 20 x 12 drawing with detail, off its centre.
+    Picture art{128, 128, std::vector<std::uint8_t>(128 * 128 * 4, 0)};
+    for (int y = 40; y < 52; ++y)
+        for (int x = 70; x < 90; ++x) {
+            std::uint8_t* p = &art.pixels[(static_cast<std::size_t>(y) * 128 + static_cast<std::size_t>(x)) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 2);
+            p[1] = (x ^ y) & 2 ? 255 : 0;
+            p[2] = static_cast<std::uint8_t>(y * 4);
+            p[3] = 255;
+        }
+    const std::string file = (dir / "art.png").string();
+    ASSERT_TRUE(desktop::savePng(art, file));
+    const eng::TextureId picture = o.textures.addFile(file, 128, 128);
+
+    // Kept in a target of its own and copied to the window, or kept in the window's framebuffer.
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "in the window's framebuffer" : "in a target of its own");
+        o.renderer->drawInWindow(inWindow);
+        eng::DrawList list;
+        list.records.push_back(quad({0, 0, 400, 200}, {40, 60, 80, 255}));                       // backdrop
+        list.records.push_back(quad({20.5f, 30.25f, 128, 128}, {255, 255, 255, 255}, picture));  // 1:1
+        using Kind = desktop::GlRenderer::FrameStats::Kind;
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            Kind kind;
+            std::int64_t most;  ///< pixels redrawn at most: the drawing's, old and new, not the canvas's
+        } steps[] = {
+            {"the first frame", [] {}, Kind::whole, 400 * 200},
+            {"shown as large as it is, moved by a fraction of a pixel",
+             [&] {
+                 for (auto& c : list.records[1].corners) c.x += 0.37f;
+             },
+             Kind::partial, 40 * 32},
+            {"mirrored",
+             [&] {
+                 auto& uv = list.records[1].uv;
+                 for (auto& t : uv) t.x = 1 - t.x;
+             },
+             Kind::partial, 2 * 80 * 32},
+            {"shown at a quarter and turned, where its smallest levels are sampled",
+             [&] {
+                 list.records[1] = turned({250.3f, 60.6f, 32, 32}, 0.4f, {255, 255, 255, 255}, picture);
+             },
+             Kind::partial, 170 * 120},
+            {"shown at a third, between two of its levels",
+             [&] {
+                 list.records[1] = quad({200.3f, 20.6f, 42.7f, 42.7f}, {255, 255, 255, 255}, picture);
+             },
+             Kind::partial, 170 * 120},
+            {"shown at two and a half times, over more than half the picture yet its drawing on little",
+             [&] {
+                 list.records[1] = quad({10.2f, -90.4f, 320, 320}, {255, 255, 255, 255}, picture);
+             },
+             Kind::partial, 400 * 200 / 2},
+            {"moved by a fraction of a pixel there",
+             [&] {
+                 for (auto& c : list.records[1].corners) c.y += 0.61f;
+             },
+             Kind::partial, 90 * 60},
+            {"a part of the canvas that holds nothing of the drawing comes: nothing to draw",
+             [&] {
+                 eng::DrawRecord d = quad({300, 100, 60, 60}, {255, 255, 255, 255}, picture);
+                 d.uv = {eng::Vec2{0, 0.3f}, {0.3f, 0.3f}, {0.3f, 0}, {0, 0}};
+                 list.records.push_back(d);
+             },
+             Kind::unchanged, 0},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change();
+            o.renderer->draw(list);
+            EXPECT_EQ(o.renderer->frameStats().kind, step.kind);
+            EXPECT_LE(o.renderer->frameStats().pixels, step.most);
+            const Picture frame = o.renderer->readPixels(), whole = o.renderer->readWholeRedraw();
+            ASSERT_EQ(frame.pixels.size(), whole.pixels.size());
+            EXPECT_EQ(differing(frame, whole), 0u);
+            EXPECT_EQ(o.renderer->present(), step.kind != Kind::unchanged);
+            EXPECT_EQ(differing(o.renderer->readPresented(), frame), 0u) << "the window does not show the frame";
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
