@@ -193,27 +193,39 @@ std::vector<Picture> cellLevels(const Picture& p) {
 }
 
 /// The pixels of `p` that are not all clear (colour and alpha zero), as x0 y0 x1 y1, x1 and y1
-/// not included; all zero if every pixel is clear.
+/// not included; all zero if every pixel is clear. Read from the edges inwards, so that it looks at
+/// the clear margins and little more: a picture is decoded while a scene waits for it.
 void drawnBounds(const Picture& p, int (&drawn)[4]) {
-    int x0 = p.width, y0 = p.height, x1 = 0, y1 = 0;
-    const auto* pixels = p.pixels.data();
-    for (int y = 0; y < p.height; ++y) {
-        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < p.width; ++x) {
-            std::uint32_t v = 0;
-            std::memcpy(&v, row + static_cast<std::size_t>(x) * 4, 4);
-            if (v == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last + 1);
-        y0 = std::min(y0, y);
-        y1 = y + 1;
+    drawn[0] = drawn[1] = drawn[2] = drawn[3] = 0;
+    const std::size_t width = static_cast<std::size_t>(p.width);
+    auto clear = [&](int x, int y) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, p.pixels.data() + (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4, 4);
+        return v == 0;
+    };
+    auto rowClear = [&](int y) {
+        for (int x = 0; x < p.width; ++x)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int y0 = 0;
+    while (y0 < p.height && rowClear(y0)) ++y0;
+    if (y0 == p.height) return;
+    int y1 = p.height;
+    while (rowClear(y1 - 1)) --y1;
+    int x0 = p.width, x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (!clear(x, y)) {
+                x0 = x;
+                break;
+            }
+        for (int x = p.width - 1; x >= x1; --x)
+            if (!clear(x, y)) {
+                x1 = x + 1;
+                break;
+            }
     }
-    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
     drawn[0] = x0;
     drawn[1] = y0;
     drawn[2] = x1;
