@@ -213,6 +213,38 @@ INSTANTIATE_TEST_SUITE_P(Game, Layout,
                              return fmt::format("{}_{:.0f}x{:.0f}", std::get<0>(i.param), f.w, f.h);
                          });
 
+/// The layout check's faults on a scene of its own, `build`'s, one frame after it opens.
+std::vector<LayoutFault> checkFixture(const std::string& name, app::SceneTable::Factory build) {
+    HeadlessGame::Options o;
+    o.returning = true;
+    o.extraScenes.emplace_back(name, std::move(build));
+    HeadlessGame game(o);
+    if (!game.started() || !game.context().open(name)) {
+        ADD_FAILURE() << "the fixture " << name << " did not open: " << game.error();
+        return {};
+    }
+    game.frames(1);
+    return support::checkLayout(game, "fixture");
+}
+
+/// One picture drawn over another, as the check must name it: what, by what, how deep.
+struct Cover {
+    std::string picture, by;
+    float deep;
+};
+
+/// `found` is these covers, in order, each as deep to within 9 units.
+void expectCovers(const std::vector<LayoutFault>& found, const std::vector<Cover>& want) {
+    ASSERT_EQ(found.size(), want.size()) << support::describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(found[i].text());
+        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
+        EXPECT_EQ(found[i].picture, want[i].picture);
+        EXPECT_EQ(found[i].by, want[i].by);
+        EXPECT_NEAR(found[i].off, want[i].deep, 9);
+    }
+}
+
 /// Over a backdrop: a box (a product, 225 x 260 as placed) with the customer's order bubble
 /// (310 x 216) drawn after it, and the judges' desk (440 x 150) with the podium's count "3"
 /// (a label of 100 points at twice its size) drawn after it, optionally over a popup's dim.
@@ -231,9 +263,7 @@ class CoverOverPlay : public testing::TestWithParam<OverPlay> {};
 
 TEST_P(CoverOverPlay, TheOrderBubbleAndThePodiumCountLeaveTheProductAndTheJudgesClear) {
     const OverPlay& p = GetParam();
-    HeadlessGame::Options o;
-    o.returning = true;
-    o.extraScenes.emplace_back("OverPlayFixture", [p](app::Context& ctx) {
+    const std::vector<LayoutFault> found = checkFixture("OverPlayFixture", [p](app::Context& ctx) {
         auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
         app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
         app::addSprite(*scene, ctx, "PakingPart_Up_2.png", {300, 200}, 0.5f);
@@ -243,20 +273,9 @@ TEST_P(CoverOverPlay, TheOrderBubbleAndThePodiumCountLeaveTheProductAndTheJudges
         app::addLabel(*scene, ctx, "3", {"BRITANIC.TTF", 100, true}, p.count).setScale(2);
         return scene;
     });
-    HeadlessGame game(o);
-    ASSERT_TRUE(game.started()) << game.error();
-    ASSERT_TRUE(game.context().open("OverPlayFixture"));
-    game.frames(1);
-    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
-    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const auto& [picture, by, deep] = p.faults[i];
-        SCOPED_TRACE(found[i].text());
-        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
-        EXPECT_EQ(found[i].picture, picture);
-        EXPECT_EQ(found[i].by, by);
-        EXPECT_NEAR(found[i].off, deep, 9);
-    }
+    std::vector<Cover> want;
+    for (const auto& [picture, by, deep] : p.faults) want.push_back({picture, by, deep});
+    expectCovers(found, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,9 +319,7 @@ class CoverOverFace : public testing::TestWithParam<OverFace> {};
 
 TEST_P(CoverOverFace, AProductRisesInFrontOfNoJudgesFace) {
     const OverFace& p = GetParam();
-    HeadlessGame::Options o;
-    o.returning = true;
-    o.extraScenes.emplace_back("OverFaceFixture", [p](app::Context& ctx) {
+    const std::vector<LayoutFault> found = checkFixture("OverFaceFixture", [p](app::Context& ctx) {
         auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
         app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
         eng::Sprite& judge = app::addSprite(*scene, ctx, "ContestJuge_2.png", {600, 300}, 0.5f);
@@ -312,18 +329,8 @@ TEST_P(CoverOverFace, AProductRisesInFrontOfNoJudgesFace) {
         app::addSprite(*scene, ctx, "PakingPart_Up_2.png", p.box, 0.5f);
         return scene;
     });
-    HeadlessGame game(o);
-    ASSERT_TRUE(game.started()) << game.error();
-    ASSERT_TRUE(game.context().open("OverFaceFixture"));
-    game.frames(1);
-    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
-    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
-    if (!p.deep) return;
-    SCOPED_TRACE(found[0].text());
-    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
-    EXPECT_EQ(found[0].picture, "the face of judge 2");
-    EXPECT_EQ(found[0].by, "PakingPart_Up_2.png");
-    EXPECT_NEAR(found[0].off, *p.deep, 9);
+    if (!p.deep) return expectCovers(found, {});
+    expectCovers(found, {{"the face of judge 2", "PakingPart_Up_2.png", *p.deep}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CoverOverFace,
@@ -357,9 +364,7 @@ class CoverOverLine : public testing::TestWithParam<OverLine> {};
 
 TEST_P(CoverOverLine, NoBandOrTextIsDrawnOverTheGirlsLineOrItsBubble) {
     const OverLine& p = GetParam();
-    HeadlessGame::Options o;
-    o.returning = true;
-    o.extraScenes.emplace_back("OverLineFixture", [p](app::Context& ctx) {
+    const std::vector<LayoutFault> found = checkFixture("OverLineFixture", [p](app::Context& ctx) {
         auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
         app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
         eng::Sprite& bubble = app::addSprite(*scene, ctx, "Dilouge_Popup_1.png", {568, 200});
@@ -370,19 +375,9 @@ TEST_P(CoverOverLine, NoBandOrTextIsDrawnOverTheGirlsLineOrItsBubble) {
         app::addLabel(*scene, ctx, "Not here", {"BRITANIC.TTF", 40}, {568, p.band});
         return scene;
     });
-    HeadlessGame game(o);
-    ASSERT_TRUE(game.started()) << game.error();
-    ASSERT_TRUE(game.context().open("OverLineFixture"));
-    game.frames(1);
-    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
-    ASSERT_EQ(found.size(), p.faults.size()) << support::describe(found);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        SCOPED_TRACE(found[i].text());
-        EXPECT_EQ(found[i].kind, LayoutFault::Kind::covered);
-        EXPECT_EQ(found[i].picture, "Cake's ready!");
-        EXPECT_EQ(found[i].by, p.faults[i].first);
-        EXPECT_NEAR(found[i].off, p.faults[i].second, 9);
-    }
+    std::vector<Cover> want;
+    for (const auto& [by, deep] : p.faults) want.push_back({"Cake's ready!", by, deep});
+    expectCovers(found, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -413,9 +408,7 @@ class LabelOnPanel : public testing::TestWithParam<NameOnPanel> {};
 
 TEST_P(LabelOnPanel, ANameLiesOnNoOtherPictureOfItsPanel) {
     const NameOnPanel& p = GetParam();
-    HeadlessGame::Options o;
-    o.returning = true;
-    o.extraScenes.emplace_back("NameFixture", [p](app::Context& ctx) {
+    const std::vector<LayoutFault> found = checkFixture("NameFixture", [p](app::Context& ctx) {
         auto scene = std::make_unique<eng::Scene>(ctx.metrics.ViewResolutionSize);
         app::addSprite(*scene, ctx, "ViewBg_2.png", {568, 320});
         eng::Sprite& panel = app::addSprite(*scene, ctx, "ContestPopupPenal_1.png", {568, 320});
@@ -426,18 +419,8 @@ TEST_P(LabelOnPanel, ANameLiesOnNoOtherPictureOfItsPanel) {
         app::addSprite(panel, ctx, "ContestLockPenal.png", {panel.size().w / 2, panel.size().h / 2});
         return scene;
     });
-    HeadlessGame game(o);
-    ASSERT_TRUE(game.started()) << game.error();
-    ASSERT_TRUE(game.context().open("NameFixture"));
-    game.frames(1);
-    const std::vector<LayoutFault> found = support::checkLayout(game, "fixture");
-    ASSERT_EQ(found.size(), p.deep ? 1u : 0u) << support::describe(found);
-    if (!p.deep) return;
-    SCOPED_TRACE(found[0].text());
-    EXPECT_EQ(found[0].kind, LayoutFault::Kind::covered);
-    EXPECT_EQ(found[0].picture, "Apple Pie Cupcakes");
-    EXPECT_EQ(found[0].by, "ContestPopupItem_7_1.png");
-    EXPECT_NEAR(found[0].off, *p.deep, 9);
+    if (!p.deep) return expectCovers(found, {});
+    expectCovers(found, {{"Apple Pie Cupcakes", "ContestPopupItem_7_1.png", *p.deep}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LabelOnPanel,
